@@ -1,0 +1,16 @@
+# Fails when a source file of a standard-C++ folder includes a Qt header.
+# Usage: cmake -DROOT=<source dir> -DFOLDERS="a;b" -P CheckNoQt.cmake
+set(offenders "")
+foreach(folder IN LISTS FOLDERS)
+  file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.cpp)
+  foreach(f IN LISTS files)
+    file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*<(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/[^>]*)>")
+    if(hits)
+      list(APPEND offenders "${f}: ${hits}")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " msg)
+  message(FATAL_ERROR "Qt headers included in standard-C++ folders:\n  ${msg}")
+endif()

@@ -1,0 +1,12 @@
+# Compiler warnings and sanitizers for every target of the project.
+add_library(pellix_warnings INTERFACE)
+target_compile_options(pellix_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wold-style-cast -Woverloaded-virtual -Wnon-virtual-dtor)
+if(PELLIX_WERROR)
+  target_compile_options(pellix_warnings INTERFACE -Werror)
+endif()
+if(PELLIX_SANITIZE)
+  target_compile_options(pellix_warnings INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(pellix_warnings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,213 @@
+#include "platform/text/files.h"
+
+#include "platform/text/cp1250.h"
+#include "platform/text/errors.h"
+#include "platform/text/utf8.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace pellix {
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Finds an entry of folder whose name equals name without regard to case.
+std::string FindInFolder(const std::string& folder, const std::string& name) {
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  if (ec)
+    return {};
+  for (const auto& entry : it) {
+    const std::string candidate = entry.path().filename().string();
+    if (EqualNoCase(candidate, name))
+      return candidate;
+  }
+  return {};
+}
+
+void WriteAll(int fd, std::string_view bytes, const std::string& path) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      throw FileError::FromErrno(errno, path);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+} // namespace
+
+std::string ResolvePath(const std::string& path) {
+  if (path.empty() || Exists(path))
+    return path;
+  std::string trimmed = path;
+  bool trailing = false;
+  while (trimmed.size() > 1 && trimmed.back() == '/') {
+    trimmed.pop_back();
+    trailing = true;
+  }
+  const auto slash = trimmed.find_last_of('/');
+  std::string folder = slash == std::string::npos ? std::string() : trimmed.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..")
+    return path;
+  if (!folder.empty() && folder != "/")
+    folder = ResolvePath(folder);
+  const std::string found = FindInFolder(folder, name);
+  if (found.empty())
+    return path;
+  std::string result = folder + found;
+  if (trailing)
+    result += '/';
+  return result;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(ResolvePath(path), ec);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(ResolvePath(path), ec);
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  const std::string real = ResolvePath(path);
+  const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    throw FileError::FromErrno(errno, path);
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      const int err = errno;
+      ::close(fd);
+      throw FileError::FromErrno(err, path);
+    }
+    if (n == 0)
+      break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+  const std::string real = ResolvePath(path);
+  const auto slash = real.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string() : real.substr(0, slash + 1);
+  std::string temp = folder + ".pellix-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0)
+    throw FileError::FromErrno(errno, path);
+  try {
+    struct stat st {};
+    const mode_t mode = ::stat(real.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t{0644};
+    ::fchmod(fd, mode);
+    WriteAll(fd, bytes, path);
+    if (::fsync(fd) != 0)
+      throw FileError::FromErrno(errno, path);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    throw FileError::FromErrno(err, path);
+  }
+  if (::rename(temp.c_str(), real.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    throw FileError::FromErrno(err, path);
+  }
+}
+
+void AppendFileBytes(const std::string& path, std::string_view bytes) {
+  const std::string real = ResolvePath(path);
+  const int fd = ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0)
+    throw FileError::FromErrno(errno, path);
+  try {
+    WriteAll(fd, bytes, path);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0)
+    throw FileError::FromErrno(errno, path);
+}
+
+void DeleteFile(const std::string& path) {
+  if (::unlink(ResolvePath(path).c_str()) != 0)
+    throw FileError::FromErrno(errno, path);
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+  if (::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) != 0)
+    throw FileError::FromErrno(errno, from);
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.emplace_back(text.substr(start, i - start));
+      i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < text.size())
+    lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string ReadTextFile(const std::string& path) { return Cp1250ToUtf8(ReadFileBytes(path)); }
+
+void ReplaceTextFile(const std::string& path, std::string_view utf8) {
+  ReplaceFileBytes(path, Utf8ToCp1250(utf8));
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path) { return SplitLines(ReadTextFile(path)); }
+
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+  ReplaceTextFile(path, JoinLinesCrLf(lines));
+}
+
+void AppendToFile(const std::string& path, std::string_view utf8) {
+  AppendFileBytes(path, Utf8ToCp1250(utf8));
+}
+
+} // namespace pellix

@@ -1,0 +1,42 @@
+#pragma once
+// File access of the system: raw bytes, Windows-1250 text lines with CR LF,
+// safe replacement through a temporary file, appends, and the look-up of an
+// existing file without regard to letter case. Failures throw FileError.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellix {
+
+// The name of an existing file or folder that matches path when letter case is
+// ignored (in every component); the name on disk wins. When nothing matches,
+// path itself is returned, so a new file gets the name as given.
+std::string ResolvePath(const std::string& path);
+
+bool FileExists(const std::string& path);      // a regular file, case ignored
+bool DirectoryExists(const std::string& path); // case ignored
+
+std::string ReadFileBytes(const std::string& path);
+// Writes bytes to a temporary file in the same folder, then renames it over
+// path: a failure leaves the old file whole.
+void ReplaceFileBytes(const std::string& path, std::string_view bytes);
+// Appends bytes; the file is created when missing.
+void AppendFileBytes(const std::string& path, std::string_view bytes);
+void DeleteFile(const std::string& path);
+void RenameFile(const std::string& from, const std::string& to);
+
+// Lines of a text: CR LF, a lone CR and a lone LF each end a line.
+std::vector<std::string> SplitLines(std::string_view text);
+// Every line followed by CR LF.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+// Whole text files, decoded from / encoded to Windows-1250 (UTF-8 in memory).
+std::string ReadTextFile(const std::string& path);
+void ReplaceTextFile(const std::string& path, std::string_view utf8);
+std::vector<std::string> ReadTextLines(const std::string& path);
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+// Appends text to a file that is created when missing.
+void AppendToFile(const std::string& path, std::string_view utf8);
+
+} // namespace pellix

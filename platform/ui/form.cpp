@@ -1,0 +1,96 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/activation.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/services.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace pellix::ui {
+
+Form::Form(QWidget* parent) : QDialog(parent) {
+  ActivationTracker::Instance();
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    if (focus && focus != windowHandle())
+      justShown_ = false;
+  });
+}
+
+int Form::ShowModal() {
+  if (isVisible() && !isModal()) {
+    raise();
+    activateWindow();
+    return result();
+  }
+  return Services().ExecModal(*this);
+}
+
+void Form::ShowNonModal() {
+  show();
+  raise();
+  activateWindow();
+}
+
+bool Form::CloseForm() {
+  if (!isVisible())
+    return true;
+  done(QDialog::Rejected);
+  return !isVisible();
+}
+
+void Form::SetCloseBox(bool shown) {
+  closeBox_ = shown;
+  setWindowFlag(Qt::WindowCloseButtonHint, shown);
+}
+
+void Form::done(int result) {
+  bool closed = false;
+  RunGuarded([&] {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose)
+      return;
+    FormClose();
+    closed = true;
+  });
+  if (closed)
+    QDialog::done(result);
+}
+
+bool Form::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    const bool counts = ActivationTracker::Instance().IsActivationOf(this) && !justShown_;
+    justShown_ = false;
+    if (counts)
+      RunGuarded([this] { FormActivate(); });
+  } else if (event->type() == QEvent::WindowDeactivate) {
+    RunGuarded([this] { FormDeactivate(); });
+  } else if (event->type() == QEvent::Close && !closeBox_ && event->spontaneous()) {
+    event->ignore();
+    return true;
+  }
+  return QDialog::event(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !escCloses_) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous())
+    return;
+  justShown_ = true;
+  RunGuarded([this] {
+    FormShow();
+    FormActivate();
+  });
+}
+
+} // namespace pellix::ui

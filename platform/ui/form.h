@@ -1,0 +1,49 @@
+#pragma once
+// The base of the program's windows. Every window is created once at start-up
+// and kept; closing hides it. The handlers carry the names the windows use:
+// FormShow and FormActivate when the window is shown or the user moves to it,
+// FormCloseQuery and FormClose on every way of closing (a button, Esc, the
+// close box, done() or reject()).
+
+#include <QDialog>
+
+namespace pellix::ui {
+
+class Form : public QDialog {
+  Q_OBJECT
+public:
+  explicit Form(QWidget* parent = nullptr);
+
+  // Shows the window modally and returns its result. A window already shown
+  // without waiting is brought to the front and activated instead.
+  int ShowModal();
+  // Shows the window without waiting and brings it to the front.
+  void ShowNonModal();
+  // Closes the window through its close query; false when the query refused.
+  bool CloseForm();
+
+  // Esc closes the window (the default) or does nothing.
+  void SetEscCloses(bool escCloses) { escCloses_ = escCloses; }
+  // The close box of the title bar (shown by default).
+  void SetCloseBox(bool shown);
+
+  void done(int result) override;
+
+protected:
+  virtual void FormShow() {}
+  virtual void FormActivate() {}
+  virtual void FormDeactivate() {}
+  virtual void FormCloseQuery(bool& canClose) { canClose = true; }
+  virtual void FormClose() {}
+
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  bool escCloses_ = true;
+  bool closeBox_ = true;
+  bool justShown_ = false;
+};
+
+} // namespace pellix::ui

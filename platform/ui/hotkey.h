@@ -1,0 +1,41 @@
+#pragma once
+// A system-wide hot key: an application-wide shortcut always, and under X11 a
+// grab of the key on the root window too, so that the key works whichever
+// program is in front. Under Wayland only the application-wide shortcut works.
+
+#include <QAbstractNativeEventFilter>
+#include <QKeySequence>
+#include <QObject>
+#include <functional>
+
+class QShortcut;
+class QWidget;
+
+namespace pellix::ui {
+
+class GlobalHotKey : public QObject, public QAbstractNativeEventFilter {
+  Q_OBJECT
+public:
+  GlobalHotKey(QWidget* owner, const QKeySequence& key, std::function<void()> handler);
+  ~GlobalHotKey() override;
+
+  // Whether the key is also grabbed system-wide (X11 only).
+  bool IsGrabbed() const { return grabbed_; }
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+  void Fire();
+  void Grab();
+  void Ungrab();
+
+  QShortcut* shortcut_ = nullptr;
+  std::function<void()> handler_;
+  QKeySequence key_;
+  bool grabbed_ = false;
+  unsigned keycode_ = 0;
+  unsigned modifiers_ = 0;
+  bool keyDown_ = false;
+};
+
+} // namespace pellix::ui

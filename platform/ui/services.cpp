@@ -1,0 +1,145 @@
+#include "platform/ui/services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QUrl>
+
+namespace pellix::ui {
+namespace {
+
+UiServices* g_services = nullptr;
+
+QWidget* ParentOrActive(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+
+QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
+  switch (buttons) {
+  case MsgButtons::Ok:
+    return QMessageBox::Ok;
+  case MsgButtons::OkCancel:
+    return QMessageBox::Ok | QMessageBox::Cancel;
+  case MsgButtons::YesNo:
+    return QMessageBox::Yes | QMessageBox::No;
+  case MsgButtons::YesNoCancel:
+    return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+  switch (icon) {
+  case MsgIcon::None:
+    return QMessageBox::NoIcon;
+  case MsgIcon::Information:
+    return QMessageBox::Information;
+  case MsgIcon::Warning:
+    return QMessageBox::Warning;
+  case MsgIcon::Error:
+    return QMessageBox::Critical;
+  case MsgIcon::Question:
+    return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+MsgResult DesktopServices::MessageBox(QWidget* parent, const QString& caption, const QString& text,
+                                      MsgButtons buttons, MsgIcon icon) {
+  QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), ParentOrActive(parent));
+  switch (box.exec()) {
+  case QMessageBox::Ok:
+    return MsgResult::Ok;
+  case QMessageBox::Yes:
+    return MsgResult::Yes;
+  case QMessageBox::No:
+    return MsgResult::No;
+  default:
+    return MsgResult::Cancel;
+  }
+}
+
+std::optional<QString> DesktopServices::InputBox(QWidget* parent, const QString& caption,
+                                                 const QString& prompt, const QString& value) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(ParentOrActive(parent), caption, prompt, QLineEdit::Normal, value, &ok);
+  if (!ok)
+    return std::nullopt;
+  return text;
+}
+
+QString DesktopServices::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                      const QString& filter) {
+  return QFileDialog::getOpenFileName(ParentOrActive(parent), caption, folder, filter);
+}
+
+QString DesktopServices::SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                      const QString& filter, const QString& defaultSuffix) {
+  QFileDialog dialog(ParentOrActive(parent), caption, folder, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+int DesktopServices::ExecModal(QDialog& dialog) { return dialog.exec(); }
+
+bool DesktopServices::ShellOpen(const QString& fileOrUrl) {
+  const QUrl url =
+      QFileInfo(fileOrUrl).isAbsolute() ? QUrl::fromLocalFile(fileOrUrl) : QUrl(fileOrUrl, QUrl::StrictMode);
+  return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+bool DesktopServices::StartProgram(const QString& program, const QString& argument) {
+  return QProcess::startDetached(program, {argument});
+}
+
+QString DesktopServices::ClipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void DesktopServices::SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+void DesktopServices::SetClipboardImage(const QImage& image) {
+  QGuiApplication::clipboard()->setImage(image);
+}
+
+void DesktopServices::Beep() { QApplication::beep(); }
+
+QSize DesktopServices::ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+UiServices& Services() {
+  static DesktopServices desktop;
+  return g_services ? *g_services : desktop;
+}
+
+UiServices* SetServices(UiServices* services) {
+  UiServices* previous = g_services;
+  g_services = services;
+  return previous;
+}
+
+QString& AppTitleStore() {
+  static QString title;
+  return title;
+}
+
+QString AppTitle() { return AppTitleStore(); }
+
+void SetAppTitle(const QString& title) { AppTitleStore() = title; }
+
+void ShowMessageBox(const QString& text) {
+  Services().MessageBox(nullptr, AppTitle(), text, MsgButtons::Ok, MsgIcon::None);
+}
+
+} // namespace pellix::ui

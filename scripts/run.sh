@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the examiner program in Release, lays the sample installation into the
+# installation folders where they are missing (never over existing ones), and
+# starts the program. Extra arguments are passed to the program.
+#   PELLIX_FOLDER         examiner program's folder   (default ~/pellix)
+#   PELLIX_K_FOLDER       client program's folder     (default ~/pellix_k)
+#   PELLIX_HEADER_FOLDER  header picture folder       (default ~/harnwick)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/release
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DPELLIX_BUILD_TESTS=OFF -DPELLIX_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --parallel --target pellix pellix_k
+
+lay() { # lay <sample folder> <installation folder>
+  if [ -e "$2" ]; then
+    echo "Keeping the existing $2"
+  elif [ -d "$1" ]; then
+    mkdir -p "$(dirname "$2")"
+    cp -r "$1" "$2"
+    find "$2" -name .keep -delete
+    echo "Installed the sample data into $2"
+  fi
+}
+lay "$root/data/pellix" "${PELLIX_FOLDER:-$HOME/pellix}"
+lay "$root/data/pellix_k" "${PELLIX_K_FOLDER:-$HOME/pellix_k}"
+lay "$root/data/harnwick" "${PELLIX_HEADER_FOLDER:-$HOME/harnwick}"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = "" ]; then
+  echo "No display: starting under a virtual X server (xvfb-run)."
+  exec xvfb-run -a "$build/workstation/pellix" "$@"
+fi
+exec "$build/workstation/pellix" "$@"

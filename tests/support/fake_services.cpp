@@ -1,0 +1,70 @@
+#include "tests/support/fake_services.h"
+
+#include <QApplication>
+#include <QDialog>
+
+namespace pellix::test {
+
+ui::MsgResult FakeServices::MessageBox(QWidget*, const QString& caption, const QString& text,
+                                       ui::MsgButtons buttons, ui::MsgIcon) {
+  boxes.push_back({caption, text, buttons});
+  if (!boxAnswers.empty()) {
+    const auto answer = boxAnswers.front();
+    boxAnswers.pop_front();
+    return answer;
+  }
+  return buttons == ui::MsgButtons::Ok || buttons == ui::MsgButtons::OkCancel ? ui::MsgResult::Ok
+                                                                              : ui::MsgResult::Yes;
+}
+
+std::optional<QString> FakeServices::InputBox(QWidget*, const QString&, const QString&, const QString&) {
+  if (inputAnswers.empty())
+    return std::nullopt;
+  auto answer = inputAnswers.front();
+  inputAnswers.pop_front();
+  return answer;
+}
+
+QString FakeServices::OpenFileName(QWidget*, const QString&, const QString&, const QString&) {
+  if (fileAnswers.empty())
+    return {};
+  const QString answer = fileAnswers.front();
+  fileAnswers.pop_front();
+  return answer;
+}
+
+QString FakeServices::SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                   const QString& filter, const QString&) {
+  return OpenFileName(parent, caption, folder, filter);
+}
+
+int FakeServices::ExecModal(QDialog& dialog) {
+  modalWindows << dialog.objectName();
+  dialog.setResult(QDialog::Rejected);
+  dialog.show();
+  QApplication::processEvents();
+  if (onModal)
+    onModal(dialog);
+  if (dialog.isVisible())
+    dialog.reject();
+  return dialog.result();
+}
+
+bool FakeServices::ShellOpen(const QString& fileOrUrl) {
+  shellOpened << fileOrUrl;
+  return shellSucceeds;
+}
+
+bool FakeServices::StartProgram(const QString& program, const QString& argument) {
+  programsStarted.emplace_back(program, argument);
+  return shellSucceeds;
+}
+
+void FakeServices::Reset() { *this = FakeServices(); }
+
+FakeServices& Fakes() {
+  static FakeServices fakes;
+  return fakes;
+}
+
+} // namespace pellix::test

@@ -1,0 +1,66 @@
+#pragma once
+// Desktop services for window tests: every call is recorded, message boxes and
+// dialogs give prepared answers, modal windows are shown without blocking.
+
+#include "platform/ui/services.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace pellix::test {
+
+class FakeServices : public ui::UiServices {
+public:
+  struct Box {
+    QString caption;
+    QString text;
+    ui::MsgButtons buttons;
+  };
+
+  ui::MsgResult MessageBox(QWidget* parent, const QString& caption, const QString& text,
+                           ui::MsgButtons buttons, ui::MsgIcon icon) override;
+  std::optional<QString> InputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                                  const QString& value) override;
+  QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                       const QString& filter) override;
+  QString SaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                       const QString& defaultSuffix) override;
+  int ExecModal(QDialog& dialog) override;
+  bool ShellOpen(const QString& fileOrUrl) override;
+  bool StartProgram(const QString& program, const QString& argument) override;
+  QString ClipboardText() override { return clipboardText; }
+  void SetClipboardText(const QString& text) override { clipboardText = text; }
+  void SetClipboardImage(const QImage& image) override { clipboardImage = image; }
+  void Beep() override { ++beeps; }
+  QSize ScreenSize() override { return screenSize; }
+
+  // Forgets every record and prepared answer.
+  void Reset();
+
+  // What was asked.
+  std::vector<Box> boxes;
+  QStringList shellOpened;
+  std::vector<std::pair<QString, QString>> programsStarted;
+  QStringList modalWindows; // objectName of each window run modally
+  QString clipboardText;
+  QImage clipboardImage;
+  int beeps = 0;
+  QSize screenSize{1024, 768};
+
+  // Prepared answers, used first to last; when empty: Ok / Yes, cancelled
+  // input, no file chosen.
+  std::deque<ui::MsgResult> boxAnswers;
+  std::deque<std::optional<QString>> inputAnswers;
+  std::deque<QString> fileAnswers;
+  bool shellSucceeds = true;
+  // Runs while a modal window is shown (without blocking); the window is then
+  // closed with Esc's result unless the handler closed it.
+  std::function<void(QDialog&)> onModal;
+};
+
+// The services that the test main installed for the whole test program.
+FakeServices& Fakes();
+
+} // namespace pellix::test

@@ -1,0 +1,107 @@
+#include "platform/text/errors.h"
+#include "platform/text/files.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pellix {
+namespace {
+
+using test::TempFolder;
+
+TEST(Lines, EachKindOfLineEndEndsALine) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\nc", {"a", "b", "c"}},
+      {"a\r\r\nb", {"a", "", "b"}}, // CR CR LF: a line and an empty line
+      {"\r\n\r\n", {"", ""}},
+      {"a\n\rb", {"a", "", "b"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}
+
+TEST(Lines, WrittenWithCrLfAfterEveryLineInWindows1250) {
+  TempFolder dir;
+  WriteTextLines(dir / "out.txt", {"\xC3\xA1rv\xC3\xADz", "", "v\xC3\xA9ge"}); // árvíz, "", vége
+  EXPECT_EQ(dir.Read("out.txt"), "\xE1rv\xEDz\r\n\r\nv\xE9ge\r\n");
+  EXPECT_EQ(ReadTextLines(dir / "out.txt"),
+            (std::vector<std::string>{"\xC3\xA1rv\xC3\xADz", "", "v\xC3\xA9ge"}));
+}
+
+TEST(Files, ReplaceLeavesNoTemporaryFileAndKeepsTheOldOneOnFailure) {
+  TempFolder dir;
+  dir.Write("rec.jb3", "old");
+  ReplaceFileBytes(dir / "rec.jb3", "new content");
+  EXPECT_EQ(dir.Read("rec.jb3"), "new content");
+
+  // A read-only folder: the replacement fails and the old file stays whole.
+  ::chmod(dir.path().c_str(), 0555);
+  if (::geteuid() != 0) {
+    EXPECT_THROW(ReplaceFileBytes(dir / "rec.jb3", "lost"), FileError);
+    EXPECT_EQ(dir.Read("rec.jb3"), "new content");
+  }
+  ::chmod(dir.path().c_str(), 0755);
+
+  // A target that is a folder cannot be replaced: the error names it.
+  dir.MakeFolder("sub.jb3");
+  try {
+    ReplaceFileBytes(dir / "sub.jb3", "x");
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("sub.jb3"), std::string::npos);
+  }
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+    ++entries;
+  EXPECT_EQ(entries, 2) << "a temporary file was left behind";
+}
+
+TEST(Files, AppendCreatesAMissingFile) {
+  TempFolder dir;
+  AppendToFile(dir / "stat.dat", "K\xC3\xB3"
+                                 "d\r\n"); // Kód
+  AppendToFile(dir / "stat.dat", "2\r\n");
+  EXPECT_EQ(dir.Read("stat.dat"), "K\xF3"
+                                  "d\r\n2\r\n");
+}
+
+TEST(Files, ErrorsCarryTheRuntimeTexts) {
+  TempFolder dir;
+  try {
+    ReadFileBytes(dir / "missing.txt");
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileError::Kind::NotFound);
+    EXPECT_EQ(std::string(e.what()), "File not found: " + dir / "missing.txt");
+  }
+  EXPECT_EQ(std::string(FileError::FromErrno(EACCES, "x").what()), "File access denied: x");
+  EXPECT_EQ(std::string(FileError::FromErrno(EIO, "x").what()), "I/O error 5: x");
+  EXPECT_EQ(std::string(ConversionError().what()), "Invalid numeric input");
+}
+
+TEST(Files, ExistingNamesAreFoundWithoutRegardToCase) {
+  TempFolder dir;
+  dir.Write("Archivum/abc.JB3", "x");
+  EXPECT_EQ(ResolvePath(dir / "archivum/ABC.jb3"), dir / "Archivum/abc.JB3");
+  EXPECT_TRUE(FileExists(dir / "ARCHIVUM/Abc.jb3"));
+  EXPECT_TRUE(DirectoryExists(dir / "archivum"));
+  // A new file keeps the name as given, inside the folder found on disk.
+  EXPECT_EQ(ResolvePath(dir / "archivum/new.jb3"), dir / "archivum/new.jb3");
+  ReplaceFileBytes(dir / "archivum/ABC.jb3", "y");
+  EXPECT_EQ(dir.Read("Archivum/abc.JB3"), "y");
+  EXPECT_FALSE(dir.Exists("Archivum/ABC.jb3"));
+}
+
+} // namespace
+} // namespace pellix

@@ -1,0 +1,224 @@
+#include "platform/text/errors.h"
+#include "platform/ui/application.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/form.h"
+#include "tests/support/fake_services.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace pellix::ui {
+namespace {
+
+using test::Fakes;
+
+class CountingForm : public Form {
+public:
+  explicit CountingForm(const QString& name, QWidget* parent = nullptr) : Form(parent) {
+    setObjectName(name);
+    resize(200, 100);
+  }
+  int activations = 0;
+  int closeQueries = 0;
+  int closes = 0;
+  bool allowClose = true;
+
+protected:
+  void FormActivate() override { ++activations; }
+  void FormCloseQuery(bool& canClose) override {
+    ++closeQueries;
+    canClose = allowClose;
+  }
+  void FormClose() override { ++closes; }
+};
+
+void Settle() {
+  for (int i = 0; i < 5; ++i)
+    QApplication::processEvents();
+}
+
+void Activate(QWidget& w) {
+  w.activateWindow();
+  Settle();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 1000));
+}
+
+class FormTest : public ::testing::Test {
+protected:
+  void SetUp() override { Fakes().Reset(); }
+};
+
+TEST_F(FormTest, ShowingIsOneActivation) {
+  CountingForm a("A");
+  a.show();
+  Activate(a);
+  EXPECT_EQ(a.activations, 1);
+}
+
+TEST_F(FormTest, ClosingAMessageBoxItOpenedIsNoActivation) {
+  CountingForm a("A");
+  a.show();
+  Activate(a);
+  ASSERT_EQ(a.activations, 1);
+
+  auto* box = new QMessageBox(QMessageBox::Information, "x", "y", QMessageBox::Ok, &a);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->show();
+  Activate(*box);
+  box->close();
+  Settle();
+  Activate(a);
+  EXPECT_EQ(a.activations, 1);
+
+  // The same for a dialog window the form opened.
+  CountingForm child("Child", &a);
+  child.show();
+  Activate(child);
+  child.CloseForm();
+  Settle();
+  Activate(a);
+  EXPECT_EQ(a.activations, 1);
+}
+
+TEST_F(FormTest, MovingFromAnotherWindowOfTheProgramIsAnActivation) {
+  CountingForm a("A");
+  CountingForm b("B");
+  a.show();
+  Activate(a);
+  b.show();
+  Activate(b);
+  Activate(a);
+  EXPECT_EQ(a.activations, 2);
+  EXPECT_EQ(b.activations, 1);
+}
+
+TEST_F(FormTest, EveryWayOfClosingRunsTheCloseQueryAndHandler) {
+  CountingForm f("F");
+  auto* button = new QPushButton("ok", &f);
+  QObject::connect(button, &QPushButton::clicked, &f, &QDialog::accept);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"Esc", [&] { QTest::keyClick(&f, Qt::Key_Escape); }},
+      {"close box", [&] { f.close(); }},
+      {"reject", [&] { f.reject(); }},
+      {"button", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
+      {"CloseForm", [&] { f.CloseForm(); }},
+  };
+  int n = 0;
+  for (const auto& [name, close] : ways) {
+    f.show();
+    Settle();
+    close();
+    Settle();
+    ++n;
+    EXPECT_FALSE(f.isVisible()) << name;
+    EXPECT_EQ(f.closeQueries, n) << name;
+    EXPECT_EQ(f.closes, n) << name;
+  }
+
+  // A refusing close query keeps the window open, whichever way was tried.
+  f.allowClose = false;
+  f.show();
+  Settle();
+  QTest::keyClick(&f, Qt::Key_Escape);
+  f.close();
+  EXPECT_FALSE(f.CloseForm());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.closes, n);
+  f.allowClose = true;
+  f.CloseForm();
+}
+
+TEST_F(FormTest, EscCanBeSwitchedOff) {
+  CountingForm f("F");
+  f.SetEscCloses(false);
+  f.show();
+  Settle();
+  QTest::keyClick(&f, Qt::Key_Escape);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.closeQueries, 0);
+  f.CloseForm();
+}
+
+TEST_F(FormTest, ModalWindowsRunThroughTheServices) {
+  CountingForm f("Modal");
+  Fakes().onModal = [](QDialog& d) { d.accept(); };
+  EXPECT_EQ(f.ShowModal(), QDialog::Accepted);
+  EXPECT_EQ(Fakes().modalWindows, QStringList{"Modal"});
+  EXPECT_EQ(f.activations, 1);
+
+  // Already shown without waiting: brought to the front instead.
+  f.ShowNonModal();
+  Settle();
+  f.ShowModal();
+  EXPECT_EQ(Fakes().modalWindows.size(), 1);
+  f.CloseForm();
+}
+
+class KeyCounter : public QWidget {
+public:
+  int presses = 0;
+
+protected:
+  void keyPressEvent(QKeyEvent*) override { ++presses; }
+};
+
+TEST_F(FormTest, AutoRepeatedKeysAreIgnored) {
+  KeyCounter w;
+  w.show();
+  Settle();
+  QTest::keyPress(&w, Qt::Key_Down);
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(&w, &repeat);
+  QApplication::sendEvent(&w, &repeat);
+  QTest::keyRelease(&w, Qt::Key_Down);
+  EXPECT_EQ(w.presses, 1);
+}
+
+TEST_F(FormTest, ErrorsInHandlersAreShownAndTheProgramGoesOn) {
+  QPushButton button("go");
+  int after = 0;
+  QObject::connect(&button, &QPushButton::clicked, &button,
+                   Guard([] { throw FileError::FromErrno(ENOENT, "/x/skala.txt"); }));
+  QObject::connect(&button, &QPushButton::clicked, &button, [&] { ++after; });
+  button.show();
+  QTest::mouseClick(&button, Qt::LeftButton);
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_EQ(Fakes().boxes[0].text, "File not found: /x/skala.txt");
+  EXPECT_EQ(Fakes().boxes[0].caption, "Quorlith Pellix");
+  EXPECT_EQ(after, 1);
+}
+
+class ThrowingWidget : public QWidget {
+protected:
+  void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("broken"); }
+};
+
+TEST_F(FormTest, TheApplicationCatchesWhatAHandlerLetsThrough) {
+  ThrowingWidget w;
+  w.resize(50, 50);
+  w.show();
+  Settle();
+  QTest::mouseClick(&w, Qt::LeftButton);
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_EQ(Fakes().boxes[0].text, "broken");
+  // Still working afterwards.
+  QTest::mouseClick(&w, Qt::LeftButton);
+  EXPECT_EQ(Fakes().boxes.size(), 2u);
+}
+
+TEST_F(FormTest, ModelMessagesGoToMessageBoxes) {
+  pellix::ShowMessage("Nem tal\xC3\xA1lom a SKALA.TXT f\xC3\xA1jlt!");
+  pellix::ShowThreeLineMessage("a", "b", "c");
+  ASSERT_EQ(Fakes().boxes.size(), 2u);
+  EXPECT_EQ(Fakes().boxes[0].text, QString::fromUtf8("Nem találom a SKALA.TXT fájlt!"));
+  EXPECT_EQ(Fakes().boxes[1].caption, QString::fromUtf8("Programinfó!!!"));
+  EXPECT_EQ(Fakes().boxes[1].text, "a\nb\nc");
+}
+
+} // namespace
+} // namespace pellix::ui
