@@ -1,0 +1,44 @@
+#pragma once
+// Everything the examiner program keeps while it runs: the open examination,
+// the scores as last computed, the settings, and the values that windows hand
+// to each other. Windows read and write it; no value lives only in a widget.
+
+#include "scoring/check_lists.h"
+#include "scoring/examination.h"
+#include "scoring/score_set.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace pellix {
+
+struct Session {
+  // Settings.
+  std::string ProgramFolder; // with a trailing "/"
+  std::string HeaderFolder;  // with a trailing "/"
+  std::string NormStandard;  // "1980" selects stand.dat; anything else the 2000 table
+
+  // The open examination and how it is being answered.
+  Examination Exam;
+  int CurrentItem = 1;     // 1..300
+  bool BookletMode = false; // true: copied from a paper answer sheet
+
+  // The scores as last computed.
+  ScoreSet Scores;
+
+  // Values that several windows share.
+  std::array<std::string, 7> PairHelpFile; // 1..6: full paths, empty until the diagram window set them
+  std::array<std::string, 7> PairPicture;  // 1..6: bare picture names
+  std::vector<std::string> NotebookHtmlBlocks; // the notebook's collapsible HTML blocks, as lines
+  StrengthLists Strengths;                    // the supplement's two check lists
+  int WizardStep = 0;                         // the guide's step, 0 when off
+
+  // Flags that steer record loading in batches.
+  bool ListExportActive = false;
+  bool GroupAttachActive = false;
+
+  std::string Path(const std::string& relative) const { return ProgramFolder + relative; }
+};
+
+} // namespace pellix
