@@ -23,6 +23,9 @@ from sampledata.textfile import OutputTree  # noqa: E402
 SEED = 20240318
 ROOTS = ["pellix", "pellix_k", "harnwick", "items.txt"]
 EMPTY_FOLDERS = ["pellix/aktualis", "pellix/stat", "pellix/doc", "pellix_k/archivum", "pellix_k/aktualis"]
+# Files below the roots that are committed by hand, not generated: never
+# deleted by a run, never compared by --check.
+HAND_MADE = {"pellix/standard.dat"}
 
 
 def build_tree():
@@ -51,7 +54,7 @@ def existing_files(base):
             for name in files:
                 full = os.path.join(folder, name)
                 found.add(os.path.relpath(full, base).replace(os.sep, "/"))
-    return found
+    return found - HAND_MADE
 
 
 def write_tree(tree, base):
