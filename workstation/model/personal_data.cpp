@@ -1,0 +1,128 @@
+#include "workstation/model/personal_data.h"
+
+#include "platform/text/errors.h"
+#include "platform/text/files.h"
+#include "platform/text/text_reader.h"
+#include "platform/text/utf8.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+namespace fs = std::filesystem;
+
+namespace pellix {
+
+bool IsCodeCharAllowed(char32_t ch) {
+  if (ch == U'-' || ch == U'_')
+    return true;
+  if ((ch >= U'0' && ch <= U'9') || (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z'))
+    return true;
+  constexpr std::u32string_view accented = U"ÁÉÓŐÖÚŰÜáéíóőöúűü";
+  return accented.find(ch) != std::u32string_view::npos;
+}
+
+std::optional<ForbiddenCodeChar> FindForbiddenCodeChar(std::string_view code) {
+  std::size_t pos = 0;
+  while (pos < code.size()) {
+    const std::size_t start = pos;
+    const char32_t ch = NextUtf8(code, pos);
+    if (!IsCodeCharAllowed(ch))
+      return ForbiddenCodeChar{std::string(code.substr(start, pos - start)),
+                               std::string(code.substr(0, start))};
+  }
+  return std::nullopt;
+}
+
+std::string ForbiddenCharWarning(const std::string& character) { return "tiltott karakter: " + character; }
+
+std::string ArchiveFolder(const Session& session) { return session.Path("archivum/"); }
+
+bool CodeNamesRecord(const std::string& archiveFolder, std::string_view code) {
+  const std::string wanted = std::string(code) + ".JB3";
+  std::error_code ec;
+  fs::directory_iterator it(ResolvePath(archiveFolder), ec);
+  if (ec)
+    return false;
+  for (const auto& entry : it) {
+    const std::string name = entry.path().filename().string();
+    // Hidden files and folders are not listed, as in a file list.
+    if (name.empty() || name.front() == '.' || !entry.is_regular_file(ec))
+      continue;
+    if (EqualNoCase(wanted, name))
+      return true;
+  }
+  return false;
+}
+
+std::optional<ForbiddenCodeChar> CheckCode(Session& session, PersonalDataFlags& flags,
+                                           const std::string& text) {
+  if (CodeNamesRecord(ArchiveFolder(session), text)) {
+    flags.CodeExists = true;
+    return std::nullopt;
+  }
+  flags.CodeExists = false;
+  session.Exam.ExamCode = text;
+  flags.PersonalDataChanged = true;
+  return FindForbiddenCodeChar(text);
+}
+
+int ClampAge(long long age) { return static_cast<int>(std::clamp<long long>(age, kMinAge, kMaxAge)); }
+
+int AgeOnLeavingField(std::string_view text) {
+  const long long value = ParseInt(text);
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    throw ConversionError();
+  return ClampAge(value);
+}
+
+int AgeForClosing(std::string_view text) {
+  try {
+    return AgeOnLeavingField(text);
+  } catch (const ConversionError&) {
+    return kMinAge;
+  }
+}
+
+void StorePersonalData(Session& session, const PersonalDataFields& fields) {
+  Examination& exam = session.Exam;
+  exam.ExamCode = fields.code;
+  exam.ExamineeName = fields.name;
+  exam.Age = static_cast<std::uint8_t>(AgeForClosing(fields.ageText));
+  exam.IsMale = fields.isMale;
+  exam.Schooling = static_cast<std::uint8_t>(fields.schoolingIndex + 1);
+  exam.ExamDate = fields.date;
+  exam.Examiner = fields.examiner;
+  std::error_code ec;
+  fs::current_path(ResolvePath(session.ProgramFolder), ec);
+  if (ec)
+    throw FileError::FromErrno(ec.value(), session.ProgramFolder);
+}
+
+bool MoveGuidePastPersonalData(Session& session) {
+  if (session.WizardStep != 1)
+    return false;
+  session.WizardStep = 2;
+  return true;
+}
+
+bool RecordNeedsRewrite(const Session& session, const PersonalDataFlags& flags) {
+  return !session.Exam.ExamCode.empty() && !NoAnswersYet(session.Exam) && flags.PersonalDataChanged;
+}
+
+std::vector<std::string> PersonalDataLines(const Examination& exam) {
+  return {"név: (" + exam.ExamCode + ") " + exam.ExamineeName + ",  " + std::to_string(exam.Age) + " éves " +
+              (exam.IsMale ? "férfi" : "nő") + ", iskolázottsága: " + std::to_string(exam.Schooling) +
+              " osztály",
+          "a vizsg. időpontja: " + exam.ExamDate, "a vizsgálatot végezte: " + exam.Examiner};
+}
+
+void WritePersonalDataFile(const Session& session) {
+  WriteTextLines(session.Path("aktualis/szemad.txt"), PersonalDataLines(session.Exam));
+}
+
+std::string SchoolingCaption(int schoolingIndex) {
+  return "elvégzett osztály: " + std::to_string(schoolingIndex + 1);
+}
+
+} // namespace pellix

@@ -1,0 +1,92 @@
+#pragma once
+// The rules of the personal-data dialog: the characters an examination code may
+// hold, whether a code names a record of the archive, the age limits, the
+// closing decisions and the current-work file aktualis/szemad.txt.
+
+#include "workstation/model/session.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellix {
+
+inline constexpr int kMinAge = 12;
+inline constexpr int kMaxAge = 99;
+
+// "-", "_", digits, A-Z, a-z, ÁÉÓŐÖÚŰÜ and áéíóőöúűü. The upper-case Í is not
+// allowed while the lower-case í is.
+bool IsCodeCharAllowed(char32_t ch);
+
+// The first character of a code that is not allowed.
+struct ForbiddenCodeChar {
+  std::string character; // the character itself (UTF-8)
+  std::string before;    // the text before it: what the field is cut back to
+};
+std::optional<ForbiddenCodeChar> FindForbiddenCodeChar(std::string_view code);
+
+// The warning shown for a forbidden character: "tiltott karakter: " + ch.
+std::string ForbiddenCharWarning(const std::string& character);
+
+// The dialog's flags.
+struct PersonalDataFlags {
+  bool CodeExists = false;          // the code field names a record file of the archive
+  bool CodeWarningShown = false;    // the code-required warning is open
+  bool PersonalDataChanged = false; // a field changed since the dialog was activated
+};
+
+// The archive folder, ProgramFolder + "archivum/".
+std::string ArchiveFolder(const Session& session);
+
+// Whether code + ".JB3" equals the name of a file of the folder, letter case
+// ignored. The folder is read at the moment of the call.
+bool CodeNamesRecord(const std::string& archiveFolder, std::string_view code);
+
+// The code check, run at every change of the code field. A code that names a
+// record only sets CodeExists. Otherwise CodeExists is cleared, the code is
+// stored and PersonalDataChanged set; the first forbidden character, if any,
+// is returned for the warning and the cut.
+std::optional<ForbiddenCodeChar> CheckCode(Session& session, PersonalDataFlags& flags,
+                                           const std::string& text);
+
+// The age limits: a whole number of the field's text limited to 12..99.
+// Throws ConversionError when the text is no whole number.
+int AgeOnLeavingField(std::string_view text);
+// The age the dialog stores on closing: as above, and 12 (the field's minimum)
+// for a text that is no whole number.
+int AgeForClosing(std::string_view text);
+int ClampAge(long long age);
+
+// What the dialog shows when it closes.
+struct PersonalDataFields {
+  std::string code;
+  std::string name;
+  std::string ageText;
+  bool isMale = true;
+  int schoolingIndex = -1; // position of the chosen label from 0; -1 for none
+  std::string date;
+  std::string examiner;
+};
+
+// Closing steps 2 and 3: stores the fields into the examination and makes the
+// program folder the process's current folder.
+void StorePersonalData(Session& session, const PersonalDataFields& fields);
+
+// Closing step 4: the guide's step 1 moves to 2. True when it moved (the
+// caller then shows the new step).
+bool MoveGuidePastPersonalData(Session& session);
+
+// Closing step 6.3: true when the examination has answers and a field changed
+// since the dialog was shown, so that the record is rewritten.
+bool RecordNeedsRewrite(const Session& session, const PersonalDataFlags& flags);
+
+// The three lines of aktualis/szemad.txt.
+std::vector<std::string> PersonalDataLines(const Examination& exam);
+// Writes aktualis/szemad.txt anew (closing step 5).
+void WritePersonalDataFile(const Session& session);
+
+// Label1 of the dialog: "elvégzett osztály: " + (schoolingIndex + 1).
+std::string SchoolingCaption(int schoolingIndex);
+
+} // namespace pellix
