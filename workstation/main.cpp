@@ -3,11 +3,20 @@
 #include "workstation/forms/main.h"
 #include "platform/ui/application.h"
 #include "platform/ui/services.h"
+#include "workstation/forms/forms.h"
+#include "workstation/model/command_line.h"
+#include "workstation/model/session.h"
 
 int main(int argc, char** argv) {
+  // The command line as the program was given it, before the application
+  // takes its own options out of it.
+  const pellix::CommandLine commandLine = pellix::CommandLine::FromArgs(argc, argv);
   pellix::ui::Application app(argc, argv);
   pellix::ui::SetAppTitle(QStringLiteral("Quorlith Pellix"));
-  TMainForm mainForm;
-  mainForm.showMaximized();
+  QApplication::setApplicationName(QStringLiteral("Quorlith Pellix"));
+
+  pellix::Session session;
+  pellix::ProgramWindows windows(session, commandLine);
+  windows.Main().showMaximized();
   return app.exec();
 }

@@ -1,19 +1,111 @@
 #include "workstation/forms/main.h"
 
+#include "platform/text/files.h"
+#include "platform/text/folders.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/hotkey.h"
+#include "platform/ui/services.h"
+#include "workstation/forms/about.h"
+#include "workstation/forms/forms.h"
+#include "workstation/forms/jelszo.h"
+#include "workstation/forms/nagyhelp.h"
+#include "workstation/forms/pw.h"
+#include "workstation/forms/standval.h"
+#include "workstation/forms/work_area_picture.h"
+#include "workstation/model/header_picture.h"
+#include "workstation/model/main_caption.h"
+#include "workstation/model/norm_standard_file.h"
+#include "workstation/model/session.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+using pellix::ui::Guard;
+using pellix::ui::RunGuarded;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::vector<std::string> LinesOf(const QPlainTextEdit& memo) {
+  std::vector<std::string> lines;
+  const QStringList list = memo.toPlainText().split(QLatin1Char('\n'));
+  for (const QString& line : list)
+    lines.push_back(line.toStdString());
+  if (!lines.empty() && lines.back().empty())
+    lines.pop_back();
+  return lines;
+}
+
+QString TextOfLines(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const auto& line : lines)
+    list << Q(line);
+  return list.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TMainForm::TMainForm(pellix::Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Quorlith Pellix for Win"));
+  setWindowTitle(QString::fromUtf8(pellix::kMainCaption));
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  BuildLoginPanel(central);
+  BuildToolBar(central);
+  BuildWorkArea(central);
+  layout->addWidget(Panel3, 0, Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(Panel1);
+  layout->addWidget(Panel2, 1);
+  layout->addStretch();
+  setCentralWidget(central);
+  BuildMenus();
 
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(500);
+  connect(Timer1, &QTimer::timeout, this, Guard([this] { Timer1Timer(); }));
+  Timer1->start();
+
+  hotKey_ = new pellix::ui::GlobalHotKey(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10),
+                                         [this] { HotKeyPressed(); });
+  RunCreationSteps();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::RunCreationSteps() {
+  // The steps do not depend on each other: a failed one is shown and the
+  // next one runs.
+  const std::string programFolder =
+      session_.ProgramFolder.empty() ? pellix::DefaultProgramFolder() : session_.ProgramFolder;
+  const std::string headerFolder =
+      session_.HeaderFolder.empty() ? pellix::DefaultHeaderFolder() : session_.HeaderFolder;
+  RunGuarded([&] { pellix::LoadNormStandardAtStart(programFolder, session_.NormStandard); });
+  session_.ProgramFolder = programFolder;
+  session_.HeaderFolder = headerFolder;
+  session_.WizardStep = 0;
+  RunGuarded([&] { pellix::InstallNewHeaderPicture(headerFolder); });
+}
+
+void TMainForm::BuildLoginPanel(QWidget* central) {
   Panel3 = new QWidget(central);
   Panel3->setObjectName(QStringLiteral("Panel3"));
   auto* loginLayout = new QHBoxLayout(Panel3);
@@ -28,19 +120,454 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   Edit2->setEchoMode(QLineEdit::Password);
   loginLayout->addWidget(Label6);
   loginLayout->addWidget(Edit2);
-  loginLayout->addStretch();
+  connect(Edit2, &QLineEdit::textChanged, this, Guard([this] { Edit2Change(); }));
+}
 
+QToolButton* TMainForm::AddSpeedButton(const char* name, const QString& caption, const QString& hint) {
+  auto* button = new QToolButton(Panel1);
+  button->setObjectName(QLatin1String(name));
+  button->setText(caption);
+  button->setToolTip(hint);
+  button->setCheckable(true);
+  button->setAutoRaise(true);
+  button->setMinimumSize(72, 40);
+  Panel1->layout()->addWidget(button);
+  return button;
+}
+
+void TMainForm::BuildToolBar(QWidget* central) {
   Panel1 = new QWidget(central);
   Panel1->setObjectName(QStringLiteral("Panel1"));
+  auto* bar = new QHBoxLayout(Panel1);
+  bar->setContentsMargins(4, 2, 4, 2);
+  bar->setSpacing(2);
+
+  SpeedButton11 = AddSpeedButton("SpeedButton11", QString(), QStringLiteral("Pellix varázsló"));
+  SpeedButton11->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+  SpeedButton11->setIconSize(QSize(28, 28));
+  SpeedButton1 = AddSpeedButton("SpeedButton1", QStringLiteral("új Pellix"),
+                                QStringLiteral("új Pellix vizsgálatot kezdeményez"));
+  SpeedButton4 = AddSpeedButton("SpeedButton4", QStringLiteral("megnyit"),
+                                QStringLiteral("megnyit egy vizsgálati jkv.-t az archívumból"));
+  SpeedButton9 =
+      AddSpeedButton("SpeedButton9", QStringLiteral("k-robot"), QStringLiteral("szakirodalom összegyűjtése"));
+  SpeedButton10 = AddSpeedButton("SpeedButton10", QStringLiteral("szerkeszt"),
+                                 QStringLiteral("Jkv szerkesztése WinWord-del"));
+  SpeedButton5 = AddSpeedButton("SpeedButton5", QStringLiteral("HTML"),
+                                QStringLiteral("Jkv nyomtatása internet böngészővel"));
+  SpeedButton12 = AddSpeedButton("SpeedButton12", QStringLiteral("V1..V6"), QString());
+  SpeedButton2 = AddSpeedButton("SpeedButton2", QStringLiteral("szem. adat"),
+                                QStringLiteral("kitölti a személyi adatokat"));
+  SpeedButton3 =
+      AddSpeedButton("SpeedButton3", QStringLiteral("vizsg."), QStringLiteral("beviszi a válaszokat"));
+  SpeedButton6 = AddSpeedButton("SpeedButton6", QStringLiteral("profillap"),
+                                QStringLiteral("megnézi a kész profillapot"));
+  SpeedButton7 = AddSpeedButton("SpeedButton7", QStringLiteral("vélemény"),
+                                QStringLiteral("megírja az összefoglaló véleményt"));
+  SpeedButton8 =
+      AddSpeedButton("SpeedButton8", QStringLiteral("notesz"), QStringLiteral("kiszámolt skálaértékek"));
+  bar->addStretch();
+
+  // Every button but the guide's is in one group: the one clicked last stays
+  // pressed. The guide button toggles on its own.
+  toolGroup_ = new QButtonGroup(this);
+  toolGroup_->setExclusive(true);
+  for (QToolButton* button :
+       {SpeedButton1, SpeedButton4, SpeedButton9, SpeedButton10, SpeedButton5, SpeedButton12, SpeedButton2,
+        SpeedButton3, SpeedButton6, SpeedButton7, SpeedButton8})
+    toolGroup_->addButton(button);
+
+  // Until the login the open-record button is disabled; the buttons of an
+  // open examination wait for the first close of the personal-data dialog.
+  for (QToolButton* button : {SpeedButton4, SpeedButton9, SpeedButton10, SpeedButton2, SpeedButton3,
+                              SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8})
+    button->setEnabled(false);
+
+  connect(SpeedButton11, &QToolButton::clicked, this, Guard([this] { SpeedButton11Click(); }));
+  connect(SpeedButton3, &QToolButton::clicked, this, Guard([this] { SpeedButton3Click(); }));
+  connect(SpeedButton12, &QToolButton::clicked, this, Guard([this] { SpeedButton12Click(); }));
   Panel1->hide();
+}
+
+void TMainForm::BuildWorkArea(QWidget* central) {
   Panel2 = new QWidget(central);
   Panel2->setObjectName(QStringLiteral("Panel2"));
+  Image1 = new QLabel(Panel2);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setPixmap(WorkAreaPicture());
+  Image1->setScaledContents(true);
+  Image1->setMinimumSize(1, 1);
+  Memo1 = new QPlainTextEdit(Panel2);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->hide();
+  // The picture fills the area; the guide's memo lies over its top left.
+  auto* grid = new QGridLayout(Panel2);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->addWidget(Image1, 0, 0, 2, 2);
+  Memo1->setFixedSize(420, 260);
+  grid->addWidget(Memo1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+  grid->setRowStretch(1, 1);
+  grid->setColumnStretch(1, 1);
   Panel2->hide();
+}
 
-  layout->addWidget(Panel3, 0, Qt::AlignLeft | Qt::AlignTop);
-  layout->addWidget(Panel1);
-  layout->addWidget(Panel2, 1);
-  layout->addStretch();
-  setCentralWidget(central);
-  menuBar()->setEnabled(false);
+QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption) {
+  auto* item = menu->addAction(caption);
+  item->setObjectName(QLatin1String(name));
+  return item;
+}
+
+void TMainForm::Connect(QAction* item, QToolButton* button, void (TMainForm::*handler)()) {
+  if (item)
+    connect(item, &QAction::triggered, this, Guard([this, handler] { (this->*handler)(); }));
+  if (button)
+    connect(button, &QToolButton::clicked, this, Guard([this, handler] { (this->*handler)(); }));
+}
+
+void TMainForm::BuildMenus() {
+  struct MenuSpec {
+    const char* name;
+    const char* caption;
+  };
+  const MenuSpec specs[] = {{"fjlmveletek1", "&fájlműveletek"},
+                            {"vizsglat1", "&vizsgálat"},
+                            {"statisztika1", "&statisztika"},
+                            {"belltsok1", "&beállítások"},
+                            {"sg1", "&súgó"}};
+  for (const auto& spec : specs) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
+    menu->setObjectName(QLatin1String(spec.name));
+    menu->menuAction()->setObjectName(QLatin1String(spec.name) + QLatin1String("Item"));
+    menu->menuAction()->setEnabled(false); // until the login
+    menus_ << menu;
+  }
+  QMenu* file = menus_[0];
+  QMenu* exam = menus_[1];
+  QMenu* stat = menus_[2];
+  QMenu* settings = menus_[3];
+  QMenu* help = menus_[4];
+
+  Connect(AddItem(file, "jPellix1", QStringLiteral("új Pellix")), SpeedButton1,
+          &TMainForm::SpeedButton1Click);
+  megyit1 = AddItem(file, "megyit1", QStringLiteral("megyitás"));
+  megyit1->setEnabled(false); // until the login
+  Connect(megyit1, SpeedButton4, &TMainForm::megyit1Click);
+  file->addSeparator();
+  Connect(AddItem(file, "nyomtatsWinWorddel1", QStringLiteral("nyomtatás WinWord-del")), SpeedButton10,
+          &TMainForm::nyomtatsWinWorddel1Click);
+  Connect(AddItem(file, "ACoutput1", QStringLiteral("AC output")), nullptr, &TMainForm::ACoutput1Click);
+  Connect(AddItem(file, "VeluneQELoutput1", QStringLiteral("Velune QEL output")), nullptr,
+          &TMainForm::VeluneQELoutput1Click);
+  Connect(AddItem(file, "erssgekgyengesgek1", QStringLiteral("erősségek, gyengeségek")), nullptr,
+          &TMainForm::erssgekgyengesgek1Click);
+  Connect(AddItem(file, "HTMLnyomtatsa1", QStringLiteral("HTML nyomtatása")), SpeedButton5,
+          &TMainForm::HTMLnyomtatsa1Click);
+  QAction* wizfile = AddItem(file, "wizfilementse1", QStringLiteral("wizfile mentése"));
+  wizfile->setVisible(false);
+  Connect(wizfile, nullptr, &TMainForm::wizfilementse1Click);
+  file->addSeparator();
+  Connect(AddItem(file, "kilp1", QStringLiteral("kilép")), nullptr, &TMainForm::kilp1Click);
+
+  Connect(AddItem(exam, "szemlyiadatok1", QStringLiteral("személyi adatok")), SpeedButton2,
+          &TMainForm::szemlyiadatok1Click);
+  vizsglatVSZagpeltt1 = AddItem(exam, "vizsglatVSZagpeltt1", QStringLiteral("vizsgálat (VSZ. a gép előtt)"));
+  vizsglatfzetbl1 = AddItem(exam, "vizsglatfzetbl1", QStringLiteral("vizsgálat (füzetből)"));
+  QAction* postTest = AddItem(exam, "uttesztmegnemvlaszoltkrdsekptlsa1",
+                              QStringLiteral("utóteszt (meg nem válaszolt kérdések pótlása)"));
+  exam->addSeparator();
+  Connect(AddItem(exam, "profilsklkegyttjrsok1", QStringLiteral("profil, skálák, együttjárások")),
+          SpeedButton6, &TMainForm::profilsklkegyttjrsok1Click);
+  Connect(AddItem(exam, "mutasdasklaitemeket1", QStringLiteral("mutasd a skálaitem-eket!")), nullptr,
+          &TMainForm::mutasdasklaitemeket1Click);
+  Connect(AddItem(exam, "vlemnymegrsa1", QStringLiteral("vélemény megírása")), SpeedButton7,
+          &TMainForm::vlemnymegrsa1Click);
+  Connect(AddItem(exam, "keresrobot1", QStringLiteral("keresőrobot")), SpeedButton9,
+          &TMainForm::keresrobot1Click);
+  Connect(AddItem(exam, "noteszcsakolvassra1", QStringLiteral("notesz (csak olvasásra)")), SpeedButton8,
+          &TMainForm::noteszcsakolvassra1Click);
+  Connect(AddItem(exam, "noteszszerkesztse1", QStringLiteral("notesz szerkesztése")), nullptr,
+          &TMainForm::noteszszerkesztse1Click);
+  QAction* brasko = AddItem(exam, "BraskoOlvikkrse1", QStringLiteral("Brasko Olvik kérése"));
+  brasko->setVisible(false);
+  Connect(brasko, nullptr, &TMainForm::BraskoOlvikkrse1Click);
+
+  Connect(AddItem(stat, "aktulisjkvcsatolsa1", QStringLiteral("aktuális jkv. csatolása")), nullptr,
+          &TMainForm::aktulisjkvcsatolsa1Click);
+  Connect(AddItem(stat, "rgijkvekcsoportoscsatolsa1", QStringLiteral("régi jkv-ek csoportos csatolása")),
+          nullptr, &TMainForm::rgijkvekcsoportoscsatolsa1Click);
+
+  Connect(AddItem(settings, "jelszo", QStringLiteral("jelszó")), nullptr, &TMainForm::jelszoClick);
+  Connect(AddItem(settings, "standardvlasztsa1", QStringLiteral("standard választása")), nullptr,
+          &TMainForm::standardvlasztsa1Click);
+
+  Connect(AddItem(help, "AzegyesJUBsklkjelentse1", QStringLiteral("Az egyes JUB-skálák jelentése")), nullptr,
+          &TMainForm::AzegyesJUBsklkjelentse1Click);
+  Connect(
+      AddItem(help, "tmutataJUBprofilrtelmezshez1", QStringLiteral("Útmutató a JUB-profil értelmezéséhez")),
+      nullptr, &TMainForm::tmutataJUBprofilrtelmezshez1Click);
+  help->addSeparator();
+  Connect(AddItem(help, "aprogramnvjegye1", QStringLiteral("a program névjegye")), nullptr,
+          &TMainForm::aprogramnvjegye1Click);
+
+  // The pop-up of "vizsg.": the examination modes.
+  PopupMenu2 = new QMenu(this);
+  PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+  VSZagpeltt1 = AddItem(PopupMenu2, "VSZagpeltt1", QStringLiteral("VSZ. a gép előtt"));
+  fzetbl1 = AddItem(PopupMenu2, "fzetbl1", QStringLiteral("füzetből"));
+  QAction* postTestPopup = AddItem(PopupMenu2, "utteszt1", QStringLiteral("utóteszt"));
+
+  Connect(vizsglatVSZagpeltt1, nullptr, &TMainForm::vizsglatVSZagpeltt1Click);
+  Connect(VSZagpeltt1, nullptr, &TMainForm::vizsglatVSZagpeltt1Click);
+  Connect(vizsglatfzetbl1, nullptr, &TMainForm::vizsglatfzetbl1Click);
+  Connect(fzetbl1, nullptr, &TMainForm::vizsglatfzetbl1Click);
+  Connect(postTest, nullptr, &TMainForm::uttesztmegnemvlaszoltkrdsekptlsa1Click);
+  Connect(postTestPopup, nullptr, &TMainForm::uttesztmegnemvlaszoltkrdsekptlsa1Click);
+  // Both examination modes wait for a personal-data close with a code.
+  for (QAction* item : {vizsglatVSZagpeltt1, vizsglatfzetbl1, VSZagpeltt1, fzetbl1})
+    item->setEnabled(false);
+}
+
+void TMainForm::SetCommandLine(pellix::CommandLine commandLine) { commandLine_ = std::move(commandLine); }
+
+void TMainForm::SetLoginText(const QString& text) { Edit2->setText(text); }
+
+// --- Login ------------------------------------------------------------------
+
+void TMainForm::Edit2Change() {
+  if (loggedIn_ || !session_.ProgramPassword.Matches(Edit2->text().toStdString()))
+    return;
+  loggedIn_ = true;
+  {
+    // The password leaves the field: the panel is never shown again.
+    const QSignalBlocker quiet(Edit2);
+    Edit2->clear();
+  }
+  // A record that cannot be read shows its error; the login completes.
+  if (const auto record = commandLine_.RecordToOpen())
+    RunGuarded([&] { OpenRecord(*record); });
+  Panel3->hide();
+  Panel1->show();
+  Panel2->show();
+  for (QMenu* menu : menus_)
+    menu->menuAction()->setEnabled(true);
+  megyit1->setEnabled(true);
+  SpeedButton4->setEnabled(true);
+}
+
+void TMainForm::OpenRecord(const std::string& path) {
+  // The record reader and the personal-data dialog are wired here when they
+  // land: ReadRecord(session_, path); SetExamCaption(); then SzemAd modally
+  // unless session_.ListExportActive or session_.GroupAttachActive is set.
+  (void)path;
+}
+
+void TMainForm::SetExamCaption() { setWindowTitle(Q(pellix::ExamCaption(session_.Exam))); }
+
+void TMainForm::EnablePersonalDataButtons() {
+  for (QToolButton* button : {SpeedButton9, SpeedButton10, SpeedButton2, SpeedButton3, SpeedButton5,
+                              SpeedButton6, SpeedButton7, SpeedButton8})
+    button->setEnabled(true);
+}
+
+void TMainForm::EnableExaminationCommands() {
+  SpeedButton3->setEnabled(true);
+  SpeedButton7->setEnabled(true);
+  for (QAction* item : {vizsglatVSZagpeltt1, vizsglatfzetbl1, VSZagpeltt1, fzetbl1})
+    item->setEnabled(true);
+}
+
+// --- Hot key ------------------------------------------------------------------
+
+bool TMainForm::ExamineeTestRunning() const {
+  // The test at the computer hides the main window until the examined
+  // person's exit is approved with the password.
+  return loggedIn_ && !isVisible();
+}
+
+bool TMainForm::HotKeyNeedsPassword() const { return !loggedIn_ || ExamineeTestRunning(); }
+
+void TMainForm::HotKeyPressed() {
+  if (hotKeyBusy_)
+    return;
+  hotKeyBusy_ = true;
+  const struct Release {
+    bool& flag;
+    ~Release() { flag = false; }
+  } release{hotKeyBusy_};
+  // Neither an unknown user nor the examined person may reach the archive
+  // export, which also ends the program.
+  if (HotKeyNeedsPassword()) {
+    TJelszoForm* prompt = pellix::AppForms().JelszoForm;
+    if (!prompt || !prompt->AskKeepingWindows())
+      return;
+  }
+  // The export dialog (DatCsinalForm, modal) opens here when it lands.
+}
+
+// --- Guide --------------------------------------------------------------------
+
+bool TMainForm::ApplyGuideEvent(pellix::GuideEvent event) {
+  const pellix::GuideMove move = pellix::MoveGuide(session_.WizardStep, event);
+  if (move.memo == pellix::GuideMove::Show::Shown)
+    Memo1->show();
+  else if (move.memo == pellix::GuideMove::Show::Hidden)
+    Memo1->hide();
+  if (move.button != pellix::GuideMove::Button::Keep)
+    SpeedButton11->setChecked(move.button == pellix::GuideMove::Button::Pressed);
+  if (move.showStep)
+    ShowWizardStep();
+  return move.moved;
+}
+
+void TMainForm::ShowWizardStep() { Memo1->setPlainText(TextOfLines(pellix::LoadGuideStep(session_))); }
+
+void TMainForm::SpeedButton11Click() { ApplyGuideEvent(pellix::GuideEvent::GuideButton); }
+
+void TMainForm::Timer1Timer() {
+  static const char* const normal[] = {"új Pellix", "vizsg.", "profillap", "k-robot", "vélemény"};
+  QToolButton* const entries[] = {SpeedButton1, SpeedButton3, SpeedButton6, SpeedButton9, SpeedButton7};
+  blink_.Tick(session_.WizardStep);
+  for (std::size_t i = 0; i < std::size(entries); ++i)
+    entries[i]->setText(blink_.IsBlank(i) ? QString() : QString::fromUtf8(normal[i]));
+  const bool blank = blink_.IsBlank(5);
+  SpeedButton5->setText(blank ? QString() : QStringLiteral("HTML"));
+  SpeedButton10->setText(blank ? QString() : QStringLiteral("szerkeszt"));
+}
+
+void TMainForm::wizfilementse1Click() { pellix::SaveGuideStep(session_, LinesOf(*Memo1)); }
+
+// --- Commands -----------------------------------------------------------------
+
+void TMainForm::SpeedButton1Click() {
+  // The new-examination reset, with its personal-data dialog (SzemAd).
+}
+
+void TMainForm::megyit1Click() {
+  // The open-record dialog (MegnyitForm, modal).
+}
+
+void TMainForm::nyomtatsWinWorddel1Click() {
+  ApplyGuideEvent(pellix::GuideEvent::WordHandOver);
+  // Then the word-processor hand-over (WordCsatForm, not modal).
+}
+
+void TMainForm::OpenDocument(const std::string& path) {
+  // The shell's failure to open a document is not reported.
+  pellix::ui::Services().ShellOpen(Q(path));
+}
+
+void TMainForm::HTMLnyomtatsa1Click() {
+  // Scores first (ComputeResults), ends the guide at step 7, writes
+  // html/<code>.htm and opens it: wired with the scoring and the documents.
+  ApplyGuideEvent(pellix::GuideEvent::ProfileDocument);
+}
+
+void TMainForm::VeluneQELoutput1Click() {
+  // velune/<code>.htm from the scores as last computed, then opened.
+}
+
+void TMainForm::ACoutput1Click() {
+  // AC/<code>.htm from the scores as last computed, then opened.
+}
+
+void TMainForm::erssgekgyengesgek1Click() {
+  // The strengths and weaknesses supplement (VeluneKiegForm, modal).
+}
+
+void TMainForm::kilp1Click() { close(); }
+
+void TMainForm::szemlyiadatok1Click() {
+  // The personal-data dialog (SzemAd, modal).
+}
+
+void TMainForm::SpeedButton3Click() {
+  // Just below the button, in screen coordinates.
+  PopupMenu2->popup(SpeedButton3->mapToGlobal(QPoint(0, SpeedButton3->height())));
+}
+
+void TMainForm::vizsglatVSZagpeltt1Click() {
+  // The test at the computer: BookletMode 0, the main window hidden, the
+  // background window, the answer window modally.
+}
+
+void TMainForm::vizsglatfzetbl1Click() {
+  // From the answer sheet: BookletMode 1, the background window, the answer
+  // window modally.
+}
+
+void TMainForm::uttesztmegnemvlaszoltkrdsekptlsa1Click() {
+  // The post-test: BookletMode 1, the background window, the post-test
+  // navigator, the answer window not modal.
+}
+
+void TMainForm::profilsklkegyttjrsok1Click() {
+  // The diagram window (DiagForm, not modal).
+}
+
+void TMainForm::mutasdasklaitemeket1Click() {
+  // The scale-items viewer (SkMutatForm, not modal).
+}
+
+void TMainForm::vlemnymegrsa1Click() {
+  // The opinion editor (VelemenyForm, modal).
+}
+
+void TMainForm::keresrobot1Click() {
+  // The literature collection (RobotForm, not modal).
+}
+
+void TMainForm::noteszcsakolvassra1Click() {
+  // The notebook (NoteszForm, modal) with its text read-only.
+}
+
+void TMainForm::noteszszerkesztse1Click() {
+  // The notebook (NoteszForm, modal) with its text editable.
+}
+
+void TMainForm::BraskoOlvikkrse1Click() {
+  // The text interpretation window (BraskoForm, modal).
+}
+
+void TMainForm::aktulisjkvcsatolsa1Click() {
+  // The statistics dialog (StatForm, modal).
+}
+
+void TMainForm::rgijkvekcsoportoscsatolsa1Click() {
+  // The group attach (CsopCsatForm, modal).
+}
+
+void TMainForm::SpeedButton12Click() {
+  // "V1..V6": ComputeResults, then the leader-scales window (v1_v6_Form, modal).
+}
+
+void TMainForm::jelszoClick() {
+  if (TPwForm* form = pellix::AppForms().PwForm)
+    form->ShowModal();
+}
+
+void TMainForm::standardvlasztsa1Click() {
+  if (TStandValForm* form = pellix::AppForms().StandValForm)
+    form->ShowModal();
+}
+
+void TMainForm::aprogramnvjegye1Click() {
+  if (TAboutForm* form = pellix::AppForms().AboutForm)
+    form->ShowModal();
+}
+
+void TMainForm::ShowBigHelp(const char* file) {
+  if (TNagyHelpForm* form = pellix::AppForms().NagyHelpForm)
+    form->ShowHelpFile(session_.Path(file));
+}
+
+void TMainForm::AzegyesJUBsklkjelentse1Click() { ShowBigHelp("help/h_jubsk.txt"); }
+
+void TMainForm::tmutataJUBprofilrtelmezshez1Click() { ShowBigHelp("help/h_utmut.txt"); }
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  // Closing the main window ends the program, whatever else is open.
+  if (event->isAccepted())
+    QCoreApplication::quit();
 }

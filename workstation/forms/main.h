@@ -1,21 +1,162 @@
 #pragma once
-// The examiner program's main window.
+// The examiner program's main window: the login panel, the tool bar, the work
+// area with the guide's text, the five menus and the pop-up of "vizsg.", the
+// guide's blinking and the hot key Ctrl+Shift+F10. Every command of a menu
+// item, its tool button and its pop-up item runs one handler, named after the
+// menu item.
+
+#include "workstation/model/command_line.h"
+#include "workstation/model/guide.h"
 
 #include <QMainWindow>
 
+class QAction;
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QTimer;
+class QToolButton;
 class QWidget;
+
+namespace pellix {
+struct Session;
+namespace ui {
+class GlobalHotKey;
+}
+} // namespace pellix
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
 public:
-  explicit TMainForm(QWidget* parent = nullptr);
+  // The creation handler: reads standard.cfg, sets ProgramFolder (kept when
+  // the session already names one), stops the guide, installs a new header
+  // picture; each step runs even when another one failed.
+  explicit TMainForm(pellix::Session& session, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // The command line whose record the login opens.
+  void SetCommandLine(pellix::CommandLine commandLine);
+  // Sets the login field's text; the login check runs as for typing.
+  void SetLoginText(const QString& text);
+  bool LoggedIn() const { return loggedIn_; }
+
+  // Loads a record file into the open examination, sets the caption and shows
+  // its personal data (unless a batch flag is set).
+  void OpenRecord(const std::string& path);
+  // The caption of the examination now open.
+  void SetExamCaption();
+
+  // Closing the personal-data dialog enables the tool buttons of an open
+  // examination; a code also enables the two examination commands.
+  void EnablePersonalDataButtons();
+  void EnableExaminationCommands();
+
+  // The guide: applies a move (see pellix::MoveGuide) and shows its result;
+  // returns whether the step changed. ShowWizardStep loads the current
+  // step's text into the guide's memo.
+  bool ApplyGuideEvent(pellix::GuideEvent event);
+  void ShowWizardStep();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
 
 private:
-  QWidget* Panel3 = nullptr; // login panel
+  void BuildLoginPanel(QWidget* central);
+  void BuildToolBar(QWidget* central);
+  void BuildWorkArea(QWidget* central);
+  void BuildMenus();
+  QToolButton* AddSpeedButton(const char* name, const QString& caption, const QString& hint);
+  QAction* AddItem(QMenu* menu, const char* name, const QString& caption);
+  void Connect(QAction* item, QToolButton* button, void (TMainForm::*handler)());
+  void RunCreationSteps();
+
+  // Login and hot key.
+  void Edit2Change();
+  void HotKeyPressed();
+  bool HotKeyNeedsPassword() const;
+  bool ExamineeTestRunning() const;
+
+  // The guide.
+  void SpeedButton11Click();
+  void Timer1Timer();
+
+  // Commands (menu item, tool button and pop-up item alike).
+  void SpeedButton1Click(); // "új Pellix"
+  void megyit1Click();      // "megyitás" / "megnyit"
+  void nyomtatsWinWorddel1Click();
+  void ACoutput1Click();
+  void VeluneQELoutput1Click();
+  void erssgekgyengesgek1Click();
+  void HTMLnyomtatsa1Click();
+  void wizfilementse1Click();
+  void kilp1Click();
+  void szemlyiadatok1Click();
+  void SpeedButton3Click(); // opens the pop-up of the examination modes
+  void vizsglatVSZagpeltt1Click();
+  void vizsglatfzetbl1Click();
+  void uttesztmegnemvlaszoltkrdsekptlsa1Click();
+  void profilsklkegyttjrsok1Click();
+  void mutasdasklaitemeket1Click();
+  void vlemnymegrsa1Click();
+  void keresrobot1Click();
+  void noteszcsakolvassra1Click();
+  void noteszszerkesztse1Click();
+  void BraskoOlvikkrse1Click();
+  void aktulisjkvcsatolsa1Click();
+  void rgijkvekcsoportoscsatolsa1Click();
+  void jelszoClick();
+  void standardvlasztsa1Click();
+  void AzegyesJUBsklkjelentse1Click();
+  void tmutataJUBprofilrtelmezshez1Click();
+  void aprogramnvjegye1Click();
+  void SpeedButton12Click(); // "V1..V6"
+
+  void ShowBigHelp(const char* file);
+  void OpenDocument(const std::string& path);
+
+  pellix::Session& session_;
+  pellix::CommandLine commandLine_;
+  bool loggedIn_ = false;
+  bool hotKeyBusy_ = false;
+  pellix::GuideBlink blink_;
+
+  // Login panel.
+  QWidget* Panel3 = nullptr;
   QLabel* Label6 = nullptr;
   QLineEdit* Edit2 = nullptr;
-  QWidget* Panel1 = nullptr; // tool bar
-  QWidget* Panel2 = nullptr; // work area
+
+  // Tool bar, left to right.
+  QWidget* Panel1 = nullptr;
+  QButtonGroup* toolGroup_ = nullptr; // every button but the guide's
+  QToolButton* SpeedButton11 = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QToolButton* SpeedButton4 = nullptr;
+  QToolButton* SpeedButton9 = nullptr;
+  QToolButton* SpeedButton10 = nullptr;
+  QToolButton* SpeedButton5 = nullptr;
+  QToolButton* SpeedButton12 = nullptr;
+  QToolButton* SpeedButton2 = nullptr;
+  QToolButton* SpeedButton3 = nullptr;
+  QToolButton* SpeedButton6 = nullptr;
+  QToolButton* SpeedButton7 = nullptr;
+  QToolButton* SpeedButton8 = nullptr;
+
+  // Work area.
+  QWidget* Panel2 = nullptr;
+  QLabel* Image1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+
+  // Menus.
+  QList<QMenu*> menus_;
+  QAction* megyit1 = nullptr;
+  QAction* vizsglatVSZagpeltt1 = nullptr;
+  QAction* vizsglatfzetbl1 = nullptr;
+  QMenu* PopupMenu2 = nullptr;
+  QAction* VSZagpeltt1 = nullptr;
+  QAction* fzetbl1 = nullptr;
+
+  QTimer* Timer1 = nullptr;
+  pellix::ui::GlobalHotKey* hotKey_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "scoring/check_lists.h"
 #include "scoring/examination.h"
 #include "scoring/score_set.h"
+#include "workstation/model/program_password.h"
 
 #include <array>
 #include <string>
@@ -21,18 +22,24 @@ struct Session {
 
   // The open examination and how it is being answered.
   Examination Exam;
-  int CurrentItem = 1;     // 1..300
+  int CurrentItem = 1;      // 1..300
   bool BookletMode = false; // true: copied from a paper answer sheet
 
   // The scores as last computed.
   ScoreSet Scores;
 
   // Values that several windows share.
-  std::array<std::string, 7> PairHelpFile; // 1..6: full paths, empty until the diagram window set them
-  std::array<std::string, 7> PairPicture;  // 1..6: bare picture names
+  std::array<std::string, 7> PairHelpFile;     // 1..6: full paths, empty until the diagram window set them
+  std::array<std::string, 7> PairPicture;      // 1..6: bare picture names
   std::vector<std::string> NotebookHtmlBlocks; // the notebook's collapsible HTML blocks, as lines
-  StrengthLists Strengths;                    // the supplement's two check lists
-  int WizardStep = 0;                         // the guide's step, 0 when off
+  StrengthLists Strengths;                     // the supplement's two check lists
+  int WizardStep = 0;                          // the guide's step, 0 when off
+  std::string WizFile; // the current guide step's text file, empty until the guide ran
+
+  // The program password as loaded at start-up (changed only by the password
+  // change), and the result of the last password prompt.
+  StoredPassword ProgramPassword;
+  bool PasswordAccepted = false;
 
   // Flags that steer record loading in batches.
   bool ListExportActive = false;

@@ -1,0 +1,112 @@
+#include "workstation/forms/forms.h"
+
+#include "platform/ui/error_box.h"
+#include "workstation/forms/about.h"
+#include "workstation/forms/jelszo.h"
+#include "workstation/forms/main.h"
+#include "workstation/forms/nagyhelp.h"
+#include "workstation/forms/pw.h"
+#include "workstation/forms/standval.h"
+#include "workstation/model/program_password.h"
+#include "workstation/model/session.h"
+
+#include <cassert>
+
+namespace pellix {
+namespace {
+
+// The usual creator: the window class takes the session and its parent.
+template <typename Window, Window* Forms::*Slot>
+void Create(Session& session, Forms& forms, QWidget* parent) {
+  forms.*Slot = new Window(session, parent);
+}
+
+struct StartRow {
+  int number;
+  const char* window;
+  WindowCreator create; // nullptr: the window has not landed yet
+};
+
+// Start-up order. A window's creation may rely on the windows above it (the
+// personal-data and open-record dialogs on the ProgramFolder that the main
+// window sets, the group attach on the statistics window).
+constexpr StartRow kStartOrder[] = {
+    {1, "MainForm", Create<TMainForm, &Forms::MainForm>},
+    {2, "BevitelForm", nullptr},
+    {3, "BevHelpForm", nullptr},
+    {4, "InstrukForm", nullptr},
+    {5, "FigyForm", nullptr},
+    {6, "SzemAd", nullptr},
+    {7, "JelszoForm", Create<TJelszoForm, &Forms::JelszoForm>},
+    {8, "HatterForm", nullptr},
+    {9, "ProgHibaForm", nullptr},
+    {10, "DiagForm", nullptr},
+    {11, "HelpForm", nullptr},
+    {12, "KodKellForm", nullptr},
+    {13, "MegnyitForm", nullptr},
+    {14, "VelemenyForm", nullptr},
+    {15, "WordCsatForm", nullptr},
+    {16, "EzAzForm", nullptr},
+    {17, "CsatDiagForm", nullptr},
+    {18, "NoteszForm", nullptr},
+    {19, "AboutForm", Create<TAboutForm, &Forms::AboutForm>},
+    {20, "PwForm", Create<TPwForm, &Forms::PwForm>},
+    {21, "BefejezForm", nullptr},
+    {22, "UtotesztForm", nullptr},
+    {23, "StatForm", nullptr},
+    {24, "NagyHelpForm", Create<TNagyHelpForm, &Forms::NagyHelpForm>},
+    {25, "RobotForm", nullptr},
+    {26, "VV_lista", nullptr},
+    {27, "OverWriteForm", nullptr},
+    {28, "KalendForm", nullptr},
+    {29, "VeluneKiegForm", nullptr},
+    {30, "CsopCsatForm", nullptr},
+    {31, "UjStatForm", nullptr},
+    {32, "StatMutatForm", nullptr},
+    {33, "StandValForm", Create<TStandValForm, &Forms::StandValForm>},
+    {34, "SkMutatForm", nullptr},
+    {35, "DatCsinalForm", nullptr},
+    {36, "v1_v6_Form", nullptr},
+    {37, "BraskoForm", nullptr},
+};
+static_assert(std::size(kStartOrder) == 37);
+
+// Comes after the 34th window: everything the login and the record reader
+// need exists by then. A failed load skips the login switch.
+constexpr int kPasswordStepAfter = 34;
+
+void PasswordStep(Session& session, const CommandLine& commandLine, TMainForm& main) {
+  session.ProgramPassword = LoadProgramPassword(session.Path("standard.dat"));
+  if (const auto password = commandLine.LoginPassword())
+    main.SetLoginText(QString::fromStdString(*password));
+}
+
+} // namespace
+
+Forms& AppForms() {
+  static Forms forms;
+  return forms;
+}
+
+ProgramWindows::ProgramWindows(Session& session, CommandLine commandLine) {
+  Forms& forms = AppForms();
+  forms = Forms{};
+  for (const StartRow& row : kStartOrder) {
+    if (row.create)
+      ui::RunGuarded([&] { row.create(session, forms, forms.MainForm); });
+    if (row.number == 1) {
+      assert(forms.MainForm);
+      main_.reset(forms.MainForm);
+      main_->SetCommandLine(commandLine);
+    }
+    if (row.number == kPasswordStepAfter)
+      ui::RunGuarded([&] { PasswordStep(session, commandLine, *main_); });
+  }
+}
+
+ProgramWindows::~ProgramWindows() {
+  AppForms() = Forms{};
+  main_.reset();
+}
+
+} // namespace pellix

@@ -1,0 +1,71 @@
+#include "workstation/forms/jelszo.h"
+
+#include "platform/ui/error_box.h"
+#include "ui_jelszo.h"
+#include "workstation/forms/forms.h"
+#include "workstation/forms/main.h"
+#include "workstation/model/session.h"
+
+#include <QKeyEvent>
+
+TJelszoForm::TJelszoForm(pellix::Session& session, QWidget* parent)
+    : Form(parent), session_(session), ui_(std::make_unique<Ui::TJelszoForm>()) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("JelszoForm"));
+  // No border icons and no Esc: only the OK button closes the prompt.
+  SetCloseBox(false);
+  SetEscCloses(false);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  // The window previews the keyboard.
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>())
+    child->installEventFilter(this);
+  connect(ui_->BitBtn1, &QPushButton::clicked, this, pellix::ui::Guard([this] { BitBtn1Click(); }));
+}
+
+TJelszoForm::~TJelszoForm() = default;
+
+bool TJelszoForm::AskKeepingWindows() {
+  restoresMainWindow_ = false;
+  ShowModal();
+  restoresMainWindow_ = true;
+  return session_.PasswordAccepted;
+}
+
+void TJelszoForm::FormShow() {
+  // Only an answer given in this showing counts.
+  session_.PasswordAccepted = false;
+}
+
+void TJelszoForm::FormActivate() {
+  ui_->MaskEdit1->clear();
+  ui_->MaskEdit1->setFocus();
+}
+
+bool TJelszoForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      pellix::ui::RunGuarded([this] { BitBtn1Click(); });
+      return true;
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+void TJelszoForm::BitBtn1Click() {
+  if (!isVisible())
+    return;
+  if (session_.ProgramPassword.Matches(ui_->MaskEdit1->text().toStdString())) {
+    session_.PasswordAccepted = true;
+    ui_->MaskEdit1->clear();
+    accept();
+    if (restoresMainWindow_)
+      if (TMainForm* main = pellix::AppForms().MainForm)
+        main->show();
+  } else {
+    session_.PasswordAccepted = false;
+    ui_->MaskEdit1->clear();
+    reject();
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The main window's caption: the program's name until an examination is
+// named, then the code, name, age and sex of the examined person.
+
+#include "scoring/examination.h"
+
+#include <string>
+
+namespace pellix {
+
+inline constexpr const char* kMainCaption = "Quorlith Pellix for Win";
+
+// "Quorlith Pellix for Win >> <code>: <name>, <age> éves férfi|nő"
+std::string ExamCaption(const Examination& exam);
+
+} // namespace pellix

@@ -1,0 +1,126 @@
+#include "workstation/model/program_password.h"
+
+#include "platform/text/errors.h"
+#include "platform/text/files.h"
+#include "platform/text/utf8.h"
+
+#include <sodium.h>
+
+#include <cstring>
+
+namespace pellix {
+namespace {
+
+constexpr std::string_view kHashPrefix = crypto_pwhash_argon2id_STRPREFIX; // "$argon2id$"
+constexpr std::size_t kMinPasswordDigits = 6;
+constexpr std::size_t kMaxPasswordDigits = 9;
+
+void InitSodium() {
+  static const bool ready = sodium_init() >= 0;
+  if (!ready)
+    throw Error("The password library could not be initialised");
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+Error BadPasswordFile(const std::string& file, const std::string& what) {
+  return Error("Invalid password file (" + what + "): " + file);
+}
+
+} // namespace
+
+StoredPassword StoredPassword::FromDigits(std::string digits) {
+  StoredPassword password;
+  password.form_ = Form::Digits;
+  password.stored_ = std::move(digits);
+  return password;
+}
+
+StoredPassword StoredPassword::FromHash(std::string hash) {
+  StoredPassword password;
+  password.form_ = Form::Hash;
+  password.stored_ = std::move(hash);
+  return password;
+}
+
+const std::string& StoredPassword::Hash() const {
+  static const std::string none;
+  return form_ == Form::Hash ? stored_ : none;
+}
+
+bool StoredPassword::Matches(std::string_view text) const {
+  switch (form_) {
+  case Form::None:
+    return false;
+  case Form::Digits:
+    return text.size() == stored_.size() && sodium_memcmp(text.data(), stored_.data(), text.size()) == 0;
+  case Form::Hash:
+    if (!IsValidNewPassword(text))
+      return false;
+    InitSodium();
+    return crypto_pwhash_str_verify(stored_.c_str(), text.data(), text.size()) == 0;
+  }
+  return false;
+}
+
+StoredPassword HashPassword(std::string_view password, HashCost cost) {
+  InitSodium();
+  const bool interactive = cost == HashCost::Interactive;
+  char out[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(out, password.data(), password.size(),
+                        interactive ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN,
+                        interactive ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN) != 0)
+    throw Error("Out of memory while hashing the password");
+  return StoredPassword::FromHash(out);
+}
+
+bool AllDigits(std::string_view text) {
+  for (char c : text)
+    if (!IsDigit(c))
+      return false;
+  return true;
+}
+
+bool IsValidNewPassword(std::string_view text) {
+  return AllDigits(text) && text.size() >= kMinPasswordDigits && text.size() <= kMaxPasswordDigits;
+}
+
+StoredPassword ParsePasswordLine(const std::string& line, const std::string& file) {
+  if (CharCount(line) <= kPasswordLinePrefix)
+    throw BadPasswordFile(file, "line 20 has no character 21");
+  const std::string entry = CharSub(line, kPasswordLinePrefix);
+  if (IsDigit(entry[0])) {
+    const auto count = static_cast<std::size_t>(entry[0] - '0');
+    if (count == 0)
+      throw BadPasswordFile(file, "no password digits in line 20");
+    return StoredPassword::FromDigits(CharSub(entry, 1, count));
+  }
+  if (entry.compare(0, kHashPrefix.size(), kHashPrefix) != 0 || entry.size() >= crypto_pwhash_STRBYTES)
+    throw BadPasswordFile(file, "unknown password entry in line 20");
+  return StoredPassword::FromHash(entry);
+}
+
+StoredPassword LoadProgramPassword(const std::string& standardDatPath) {
+  const std::vector<std::string> lines = ReadTextLines(standardDatPath);
+  if (lines.size() < kPasswordLineNumber)
+    throw BadPasswordFile(standardDatPath, "fewer than 20 lines");
+  return ParsePasswordLine(lines[kPasswordLineNumber - 1], standardDatPath);
+}
+
+bool PasswordChangeAllowed(const StoredPassword& current, std::string_view oldPassword,
+                           std::string_view newPassword, std::string_view confirmation) {
+  // The cheap rules first: the old password is hashed only when the rest holds.
+  return IsValidNewPassword(newPassword) && confirmation == newPassword && current.Matches(oldPassword);
+}
+
+void SetPasswordLine(std::vector<std::string>& lines, const StoredPassword& newPassword,
+                     const std::string& file) {
+  if (lines.size() < kPasswordLineNumber)
+    throw BadPasswordFile(file, "fewer than 20 lines");
+  std::string& line = lines[kPasswordLineNumber - 1];
+  std::string prefix = CharSub(line, 0, kPasswordLinePrefix);
+  prefix.append(kPasswordLinePrefix - CharCount(prefix), ' ');
+  line = prefix + newPassword.Hash();
+}
+
+} // namespace pellix
