@@ -7,6 +7,7 @@
 #include "workstation/forms/nagyhelp.h"
 #include "workstation/forms/pw.h"
 #include "workstation/forms/standval.h"
+#include "workstation/forms/velunekieg.h"
 #include "workstation/model/program_password.h"
 #include "workstation/model/session.h"
 
@@ -59,7 +60,7 @@ constexpr StartRow kStartOrder[] = {
     {26, "VV_lista", nullptr},
     {27, "OverWriteForm", nullptr},
     {28, "KalendForm", nullptr},
-    {29, "VeluneKiegForm", nullptr},
+    {29, "VeluneKiegForm", Create<TVeluneKiegForm, &Forms::VeluneKiegForm>},
     {30, "CsopCsatForm", nullptr},
     {31, "UjStatForm", nullptr},
     {32, "StatMutatForm", nullptr},
