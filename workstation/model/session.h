@@ -6,9 +6,12 @@
 #include "scoring/check_lists.h"
 #include "scoring/examination.h"
 #include "scoring/score_set.h"
+#include "scoring/statistics_file.h"
 #include "workstation/model/program_password.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +44,29 @@ struct Session {
   StoredPassword ProgramPassword;
   bool PasswordAccepted = false;
 
+  // The text of the personal-data dialog's code field (SzemAd.Edit1): the
+  // dialog keeps it equal to what the field shows; WriteRecord sets it to
+  // "aktualis" when it is empty at a save.
+  std::string CodeField;
+  // The captions the record reader gives the opinion and notebook windows
+  // ("vélemény: " / "notesz: " + the code of the record's section); empty
+  // until a record with that section was read: the window's own caption.
+  std::string OpinionCaption;
+  std::string NotebookCaption;
+
+  // Hooks the windows set (each may stay empty). RecordLoaded runs when
+  // ReadRecord has made a record the open examination, before it scores it
+  // (the main window sets its caption); RecordWritten runs when WriteRecord
+  // has written a record file (the open-record dialog rereads its list).
+  std::function<void()> RecordLoaded;
+  std::function<void()> RecordWritten;
+
   // Flags that steer record loading in batches.
   bool ListExportActive = false;
   bool GroupAttachActive = false;
+  // stat/_sum.dat held in memory while RunRecordBatch runs (see
+  // workstation/model/results.h); empty otherwise.
+  std::optional<StatisticsBuffer> StatisticsBatch;
 
   std::string Path(const std::string& relative) const { return ProgramFolder + relative; }
 };
