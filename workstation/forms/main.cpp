@@ -5,13 +5,19 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
 #include "platform/ui/services.h"
+#include "scoring/competency_document.h"
+#include "scoring/compute_results.h"
+#include "scoring/job_profile_document.h"
+#include "scoring/profile_document.h"
 #include "workstation/forms/about.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/nagyhelp.h"
 #include "workstation/forms/pw.h"
 #include "workstation/forms/standval.h"
+#include "workstation/forms/velunekieg.h"
 #include "workstation/forms/work_area_picture.h"
+#include "workstation/model/document_inputs.h"
 #include "workstation/model/header_picture.h"
 #include "workstation/model/main_caption.h"
 #include "workstation/model/norm_standard_file.h"
@@ -458,21 +464,30 @@ void TMainForm::OpenDocument(const std::string& path) {
 }
 
 void TMainForm::HTMLnyomtatsa1Click() {
-  // Scores first (ComputeResults), ends the guide at step 7, writes
-  // html/<code>.htm and opens it: wired with the scoring and the documents.
+  // A failed scoring has shown its messages; no document then carries scores
+  // that are not this examination's.
+  if (pellix::ComputeResults(session_.Exam, session_.ProgramFolder, session_.NormStandard, session_.Scores) !=
+      pellix::ScoringStatus::Done)
+    return;
   ApplyGuideEvent(pellix::GuideEvent::ProfileDocument);
+  OpenDocument(pellix::WriteProfileHtml(session_.Exam, session_.Scores, pellix::DocumentInputsOf(session_)));
 }
 
 void TMainForm::VeluneQELoutput1Click() {
-  // velune/<code>.htm from the scores as last computed, then opened.
+  // The scores as last computed.
+  OpenDocument(pellix::WriteVeluneHtml(session_.Exam, session_.Scores, pellix::DocumentInputsOf(session_),
+                                       session_.Strengths));
 }
 
 void TMainForm::ACoutput1Click() {
-  // AC/<code>.htm from the scores as last computed, then opened.
+  // The scores as last computed.
+  OpenDocument(pellix::WriteCompetencyHtml(session_.Exam, session_.Scores, pellix::DocumentInputsOf(session_),
+                                           session_.Strengths));
 }
 
 void TMainForm::erssgekgyengesgek1Click() {
-  // The strengths and weaknesses supplement (VeluneKiegForm, modal).
+  if (TVeluneKiegForm* form = pellix::AppForms().VeluneKiegForm)
+    form->ShowModal();
 }
 
 void TMainForm::kilp1Click() { close(); }
