@@ -2,6 +2,8 @@
 
 #include "platform/ui/error_box.h"
 #include "workstation/forms/about.h"
+#include "workstation/forms/answer_companions.h"
+#include "workstation/forms/bevitel.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/main.h"
 #include "workstation/forms/nagyhelp.h"
@@ -33,13 +35,13 @@ struct StartRow {
 // window sets, the group attach on the statistics window).
 constexpr StartRow kStartOrder[] = {
     {1, "MainForm", Create<TMainForm, &Forms::MainForm>},
-    {2, "BevitelForm", nullptr},
-    {3, "BevHelpForm", nullptr},
-    {4, "InstrukForm", nullptr},
-    {5, "FigyForm", nullptr},
+    {2, "BevitelForm", Create<TBevitelForm, &Forms::BevitelForm>},
+    {3, "BevHelpForm", CreateBevHelpForm},
+    {4, "InstrukForm", CreateInstrukForm},
+    {5, "FigyForm", CreateFigyForm},
     {6, "SzemAd", nullptr},
     {7, "JelszoForm", Create<TJelszoForm, &Forms::JelszoForm>},
-    {8, "HatterForm", nullptr},
+    {8, "HatterForm", CreateHatterForm},
     {9, "ProgHibaForm", nullptr},
     {10, "DiagForm", nullptr},
     {11, "HelpForm", nullptr},
@@ -52,8 +54,8 @@ constexpr StartRow kStartOrder[] = {
     {18, "NoteszForm", nullptr},
     {19, "AboutForm", Create<TAboutForm, &Forms::AboutForm>},
     {20, "PwForm", Create<TPwForm, &Forms::PwForm>},
-    {21, "BefejezForm", nullptr},
-    {22, "UtotesztForm", nullptr},
+    {21, "BefejezForm", CreateBefejezForm},
+    {22, "UtotesztForm", CreateUtotesztForm},
     {23, "StatForm", nullptr},
     {24, "NagyHelpForm", Create<TNagyHelpForm, &Forms::NagyHelpForm>},
     {25, "RobotForm", nullptr},

@@ -1,0 +1,143 @@
+#pragma once
+// The answer window of both programs (TBevitelForm): one item at a time, the
+// answer buttons "igaz", "nem igaz" and "ESC", "következő" and "előző", the
+// answer markers, the keys (arrows and Esc, one action per key press), the
+// browse list of all answers, the finish button, and the slide of the item
+// lines. Each program derives its own window from this one and decides how
+// the window is left and where its companion windows are.
+//
+// Examinee mode (BookletMode false): the examined person answers; the
+// examiner's controls are hidden and the task instructions come once per run.
+// Booklet mode: the examiner copies a paper answer sheet or runs the post-test.
+
+#include "platform/ui/form.h"
+#include "shared/model/answer_keys.h"
+#include "shared/model/answer_session.h"
+#include "shared/model/item_layout.h"
+
+#include <array>
+
+class QAbstractButton;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QTimer;
+class QToolButton;
+
+namespace pellix {
+
+class AnswerMarker;
+
+class AnswerWindow : public ui::Form {
+  Q_OBJECT
+public:
+  struct Options {
+    bool beeps = true;     // the beep at every 30th item
+    QString finishCaption; // the finish button's text
+  };
+
+  // FormCreate: InstructionsShown off, item 1 on screen, all 300 answers 3.
+  AnswerWindow(AnswerArray& answers, int& currentItem, const bool& bookletMode, Options options,
+               QWidget* parent = nullptr);
+
+  // Refreshes the window (visible or not) and the post-test window for the
+  // item on screen; at an answered item 300 in examinee mode, while the
+  // window is visible, shows the end-of-test notice.
+  void ShowCurrentItem();
+  // Breaks an item text into the three line labels and places them.
+  void LayoutItemText(const QString& text);
+  // Puts the three line labels at top 60; the slide brings them down.
+  void ResetItemLabelTops();
+  // Rebuilds the answer list from the answers ("N: c" a row).
+  void RebuildAnswerList();
+
+  // The task instructions have been shown in this run of the program.
+  bool InstructionsShown() const { return instructionsShown_; }
+  void MarkInstructionsShown() { instructionsShown_ = true; }
+
+  bool Browsing() const { return browsing_; }
+  AnswerSession Answers() const { return session_; }
+
+protected:
+  // What the program around the window provides.
+  virtual void ShowInstructions() = 0;    // modally; calls ShowCurrentItem when it closes
+  virtual void ShowKeyHelp() = 0;         // modally
+  virtual void ShowEndOfTestNotice() = 0; // modally
+  virtual void RefreshPostTest() = 0;
+  // Shift+Q: asks the window to close.
+  virtual void ShiftQPressed() { CloseForm(); }
+  // "kész, befejeztem": leaves the browse state, then asks the window to close.
+  virtual void SpeedButton8Click();
+
+  void FormActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  bool BookletMode() const { return bookletMode_; }
+  QLabel* HelpHintLabel() const { return Label4; }
+
+private:
+  void BuildControls(const QString& finishCaption);
+  void ApplyItemLines();
+  void RecordAnswer(AnswerCode code, QAbstractButton* button);
+  void SetEntryButtonsEnabled(bool enabled);
+  void EnterEntryState();
+
+  // Keys: true when the key is one of the window's own and was used.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void FormKeyUp(int key);
+
+  void SpeedButton1Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton6Click();
+  void SpeedButton7Click();
+  void Memo2Click(int row);
+  void Timer1Timer();
+
+  AnswerSession session_;
+  const bool& bookletMode_;
+  Options options_;
+  bool instructionsShown_ = false;
+  bool browsing_ = false;
+  KeyReleasedFlags keys_;
+  ItemLines itemLines_;
+
+  QFrame* Shape5 = nullptr;                          // the item box
+  std::array<QLabel*, kItemLineCount> itemLabels_{}; // Label1, Label2, Label3
+  QToolButton* SpeedButton1 = nullptr;               // "igaz"
+  QToolButton* SpeedButton4 = nullptr;               // "nem igaz"
+  QToolButton* SpeedButton5 = nullptr;               // "ESC"
+  QLabel* Label5 = nullptr;                          // "Képtelen vagyok eldönteni"
+  QToolButton* SpeedButton2 = nullptr;               // "következő"
+  QToolButton* SpeedButton3 = nullptr;               // "előző"
+  AnswerMarker* Shape1 = nullptr;                    // behind "igaz"
+  AnswerMarker* Shape4 = nullptr;                    // behind "nem igaz"
+  QToolButton* SpeedButton8 = nullptr;               // "kész, befejeztem"
+  QListWidget* Memo2 = nullptr;                      // the answer list
+  QToolButton* SpeedButton6 = nullptr;               // "böngészés"
+  QToolButton* SpeedButton7 = nullptr;               // "bevitel"
+  QButtonGroup* browseGroup_ = nullptr;
+  QLabel* Label4 = nullptr; // "Súgó (F1)"
+  QTimer* Timer1 = nullptr;
+};
+
+// A rounded rectangle filled with one colour: the marker behind an answer
+// button that turns aqua when that answer is recorded.
+class AnswerMarker : public QWidget {
+  Q_OBJECT
+public:
+  explicit AnswerMarker(QWidget* parent = nullptr);
+  QColor BrushColor() const { return brush_; }
+  void SetBrushColor(const QColor& color);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QColor brush_;
+};
+
+} // namespace pellix

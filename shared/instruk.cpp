@@ -1,0 +1,66 @@
+#include "shared/instruk.h"
+
+#include "platform/text/files.h"
+#include "platform/ui/error_box.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString JoinLines(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines)
+    list << QString::fromStdString(line);
+  return list.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TInstrukForm::TInstrukForm(const std::string& programFolder, std::function<void()> markShown,
+                           std::function<void()> showCurrentItem, QWidget* parent)
+    : Form(parent), programFolder_(programFolder), markShown_(std::move(markShown)),
+      showCurrentItem_(std::move(showCurrentItem)) {
+  setObjectName(QStringLiteral("InstrukForm"));
+  setWindowTitle(QStringLiteral("Íme a feladat"));
+  SetEscCloses(false);
+  resize(560, 420);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  QFont memoFont(QStringLiteral("Times New Roman"));
+  memoFont.setStyleHint(QFont::Serif);
+  memoFont.setPixelSize(16);
+  Memo1->setFont(memoFont);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  BitBtn1 = new QPushButton(QStringLiteral("értem, kezdjük!"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Memo1, 1);
+  layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
+
+  connect(Memo1, &QPlainTextEdit::textChanged, this, pellix::ui::Guard([this] { Memo1Change(); }));
+  connect(BitBtn1, &QPushButton::clicked, this, pellix::ui::Guard([this] { BitBtn1Click(); }));
+}
+
+void TInstrukForm::FormShow() { BitBtn1->setFocus(); }
+
+void TInstrukForm::FormActivate() {
+  markShown_();
+  // A missing file ends here with the error box; the box keeps its text.
+  const QString text = JoinLines(pellix::ReadTextLines(programFolder_ + "help/h_instru.txt"));
+  if (text != Memo1->toPlainText())
+    Memo1->setPlainText(text);
+}
+
+void TInstrukForm::Memo1Change() {
+  pellix::WriteTextLines(programFolder_ + "help/instruk.txt",
+                         pellix::SplitLines(Memo1->toPlainText().toStdString()));
+}
+
+void TInstrukForm::BitBtn1Click() { CloseForm(); }
+
+void TInstrukForm::FormClose() { showCurrentItem_(); }

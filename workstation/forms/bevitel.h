@@ -1,0 +1,30 @@
+#pragma once
+// The examiner program's answer window (Part of the answer entry shared with
+// the client, see shared/answer_window.h). Here the examined person may leave
+// a test at the computer only with the program password; closing the window
+// saves the record (which scores it), closes the background window and moves
+// the guide on or shows the diagrams.
+
+#include "shared/answer_window.h"
+
+namespace pellix {
+struct Session;
+}
+
+class TBevitelForm : public pellix::AnswerWindow {
+  Q_OBJECT
+public:
+  explicit TBevitelForm(pellix::Session& session, QWidget* parent = nullptr);
+
+protected:
+  void ShowInstructions() override;
+  void ShowKeyHelp() override;
+  void ShowEndOfTestNotice() override;
+  void RefreshPostTest() override;
+  void SpeedButton8Click() override;
+  void FormCloseQuery(bool& canClose) override;
+  void FormClose() override;
+
+private:
+  pellix::Session& session_;
+};
