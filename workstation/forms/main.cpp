@@ -9,7 +9,10 @@
 #include "scoring/compute_results.h"
 #include "scoring/job_profile_document.h"
 #include "scoring/profile_document.h"
+#include "shared/hatter.h"
+#include "shared/utoteszt.h"
 #include "workstation/forms/about.h"
+#include "workstation/forms/bevitel.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/nagyhelp.h"
@@ -502,18 +505,35 @@ void TMainForm::SpeedButton3Click() {
 }
 
 void TMainForm::vizsglatVSZagpeltt1Click() {
-  // The test at the computer: BookletMode 0, the main window hidden, the
-  // background window, the answer window modally.
+  // The test at the computer: the main window comes back when the examined
+  // person's exit is approved with the password.
+  session_.BookletMode = false;
+  hide();
+  StartAnswerEntry(AnswerEntryStart::Modal);
 }
 
 void TMainForm::vizsglatfzetbl1Click() {
-  // From the answer sheet: BookletMode 1, the background window, the answer
-  // window modally.
+  session_.BookletMode = true;
+  StartAnswerEntry(AnswerEntryStart::Modal);
 }
 
 void TMainForm::uttesztmegnemvlaszoltkrdsekptlsa1Click() {
-  // The post-test: BookletMode 1, the background window, the post-test
-  // navigator, the answer window not modal.
+  session_.BookletMode = true;
+  StartAnswerEntry(AnswerEntryStart::PostTest);
+}
+
+void TMainForm::StartAnswerEntry(AnswerEntryStart start) {
+  const pellix::Forms& forms = pellix::AppForms();
+  if (forms.HatterForm)
+    forms.HatterForm->ShowBackground();
+  if (start == AnswerEntryStart::PostTest && forms.UtotesztForm)
+    forms.UtotesztForm->ShowNonModal();
+  if (!forms.BevitelForm)
+    return;
+  if (start == AnswerEntryStart::Modal)
+    forms.BevitelForm->ShowModal();
+  else
+    forms.BevitelForm->ShowNonModal();
 }
 
 void TMainForm::profilsklkegyttjrsok1Click() {

@@ -97,6 +97,10 @@ private:
   void vizsglatVSZagpeltt1Click();
   void vizsglatfzetbl1Click();
   void uttesztmegnemvlaszoltkrdsekptlsa1Click();
+  // The three test commands: the background window, for the post-test the
+  // post-test window, then the answer window (modal, or not for the post-test).
+  enum class AnswerEntryStart { Modal, PostTest };
+  void StartAnswerEntry(AnswerEntryStart start);
   void profilsklkegyttjrsok1Click();
   void mutasdasklaitemeket1Click();
   void vlemnymegrsa1Click();
