@@ -5,11 +5,11 @@
 
 namespace pellix {
 
-void StatisticsBuffer::Load(const std::string& path) {
+void StatisticsBuffer::Load(const std::string& path, Missing missing) {
   Clear();
   if (FileExists(path))
     lines_ = ReadTextLines(path);
-  else
+  else if (missing == Missing::Header)
     lines_.push_back(StatisticsHeader());
   for (std::size_t i = 0; i < lines_.size(); ++i)
     Index(i);

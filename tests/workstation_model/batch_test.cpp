@@ -1,0 +1,105 @@
+// Batches of record loads: stat/_sum.dat is written once, with the content a
+// write per record gives, also when the batch stops at a broken record.
+
+#include "platform/text/errors.h"
+#include "platform/text/files.h"
+#include "scoring/statistics_line.h"
+#include "tests/workstation_model/record_fixture.h"
+#include "workstation/model/record_file.h"
+#include "workstation/model/results.h"
+
+#include <filesystem>
+
+namespace pellix::test {
+namespace {
+
+class Batch : public RecordTest {
+protected:
+  Batch() {
+    folder.CopyFrom(std::string(PELLIX_SOURCE_DATA_DIR) + "/pellix/archivum", "archivum");
+    for (const char* code : {"MINTA01", "MINTA02", "MINTA03", "MINTA04"})
+      records.push_back(folder / ("archivum/" + std::string(code) + ".jb3"));
+    records.push_back(records[1]); // a code loaded twice keeps one line
+    folder.Write("stat/_sum.dat", StatisticsHeader() + "\r\nOLD\t1\r\nMINTA03\tstale\r\n");
+    folder.Write("stat/target.dat", "Kod\tnem\r\n");
+  }
+
+  // The group attach: each record's undated line goes to the target.
+  void Attach(const std::string& target) {
+    for (const auto& record : records) {
+      ReadRecord(session, record);
+      AppendToStatisticsFile(session, target, UndatedStatisticsLine(session.Exam, session.Scores) + "\r\n");
+    }
+  }
+
+  std::vector<std::string> records;
+};
+
+TEST_F(Batch, StatisticsFileAsWithAWritePerRecord) {
+  const std::string start = folder.Read("stat/_sum.dat");
+  for (const auto* target : {"stat/target.dat", "stat/_sum.dat"}) {
+    folder.Write("stat/_sum.dat", start);
+    folder.Write("stat/target.dat", "Kod\tnem\r\n");
+    session.GroupAttachActive = true; // the flag alone: a write per record
+    Attach(folder / target);
+    session.GroupAttachActive = false;
+    const std::string perRecord = folder.Read("stat/_sum.dat");
+    const std::string targetPerRecord = folder.Read("stat/target.dat");
+
+    folder.Write("stat/_sum.dat", start);
+    folder.Write("stat/target.dat", "Kod\tnem\r\n");
+    RunRecordBatch(session, RecordBatch::GroupAttach, [&] {
+      EXPECT_TRUE(session.GroupAttachActive);
+      Attach(folder / target);
+      EXPECT_EQ(folder.Read("stat/_sum.dat"), start) << "written before the batch ended";
+    });
+    EXPECT_FALSE(session.GroupAttachActive);
+    EXPECT_EQ(folder.Read("stat/_sum.dat"), perRecord) << target;
+    EXPECT_EQ(folder.Read("stat/target.dat"), targetPerRecord) << target;
+  }
+  EXPECT_EQ(session.Exam.ExamCode, "MINTA02"); // the last record stays open
+}
+
+TEST_F(Batch, ExportThatDeletedTheFileStartsItAfresh) {
+  std::filesystem::remove(folder / "stat/_sum.dat");
+  RunRecordBatch(session, RecordBatch::ListExport, [&] {
+    EXPECT_TRUE(session.ListExportActive);
+    for (const auto& record : records)
+      EXPECT_FALSE(ReadRecord(session, record));
+  });
+  EXPECT_FALSE(session.ListExportActive);
+  const auto lines = ReadTextLines(folder / "stat/_sum.dat");
+  ASSERT_EQ(lines.size(), 5u); // the header and one line per distinct code
+  EXPECT_EQ(lines[0], StatisticsHeader());
+  EXPECT_EQ(lines[4].substr(0, 8), "MINTA04\t");
+}
+
+TEST_F(Batch, StopsAtABrokenRecordAndStillSavesTheLinesBeforeIt) {
+  const std::string broken = WriteArchive("BROKEN.jb3", "1 30 8 x\r\n123\r\n");
+  records.insert(records.begin() + 2, broken);
+  EXPECT_THROW(RunRecordBatch(session, RecordBatch::GroupAttach, [&] { Attach(folder / "stat/target.dat"); }),
+               ConversionError);
+  EXPECT_FALSE(session.GroupAttachActive);
+  EXPECT_EQ(session.Exam.ExamCode, "MINTA02");
+  const auto lines = ReadTextLines(folder / "stat/_sum.dat");
+  ASSERT_EQ(lines.size(), 5u); // header, OLD, MINTA03 (stale), MINTA01, MINTA02
+  EXPECT_EQ(lines[2], "MINTA03\tstale");
+  EXPECT_EQ(lines[4].substr(0, 8), "MINTA02\t");
+  EXPECT_EQ(ReadTextLines(folder / "stat/target.dat").size(), 3u);
+}
+
+TEST_F(Batch, FailedSaveAtTheEndIsAFileError) {
+  RunRecordBatch(session, RecordBatch::GroupAttach, [] {}); // nothing loaded, nothing written
+  EXPECT_EQ(folder.Read("stat/_sum.dat").substr(0, 4), "Kod\t");
+  EXPECT_THROW(RunRecordBatch(session, RecordBatch::GroupAttach,
+                              [&] {
+                                ReadRecord(session, records[0]);
+                                std::filesystem::remove_all(folder / "stat");
+                              }),
+               FileError);
+  EXPECT_FALSE(session.GroupAttachActive);
+  EXPECT_FALSE(session.StatisticsBatch.has_value());
+}
+
+} // namespace
+} // namespace pellix::test

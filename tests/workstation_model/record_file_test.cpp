@@ -1,0 +1,328 @@
+// The record file: writing (byte for byte), reading back, the cases the
+// reader must survive, and a broken record that changes nothing.
+
+#include "platform/text/cp1250.h"
+#include "platform/text/errors.h"
+#include "platform/text/files.h"
+#include "scoring/statistics_line.h"
+#include "tests/support/golden.h"
+#include "tests/workstation_model/record_fixture.h"
+#include "workstation/model/current_work.h"
+#include "workstation/model/record_file.h"
+#include "workstation/model/record_tags.h"
+
+#include <filesystem>
+
+namespace pellix::test {
+namespace {
+
+TEST(RecordTags, NameAndValueOfTagLines) {
+  struct Case {
+    const char* line;
+    bool tag;
+    const char* name;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"<date=2003.05.12.>", true, "date", "2003.05.12."},
+      {"<vv=>", true, "vv", ""},
+      {"<vv=Minta Béla>", true, "vv", "Minta Béla"},
+      {"<vv=a>b>", true, "vv", "a>b"}, // up to the last ">"
+      {"<vv=a", true, "vv", ""},
+      {"<=x>", true, "", "x"},
+      {"<velem>", true, "", ""},
+      {"<a=b=c>", true, "a", "b=c"},
+      {"", false, "", ""},
+      {"x<vv=a>", false, "<vv", "a"},
+      {"=a>", false, "", "a"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsTagLine(c.line), c.tag) << c.line;
+    EXPECT_EQ(TagName(c.line), c.name) << c.line;
+    EXPECT_EQ(TagValue(c.line), c.value) << c.line;
+  }
+  EXPECT_TRUE(IsTag("<notesz=A>", "notesz"));
+  EXPECT_FALSE(IsTag("notesz=A>", "notesz"));
+}
+
+class RecordFile : public RecordTest {
+protected:
+  void FillAbc12() {
+    Examination& exam = session.Exam;
+    exam.ExamCode = "ABC12";
+    session.CodeField = "ABC12";
+    exam.ExamineeName = "Minta Anna";
+    exam.IsMale = false;
+    exam.Age = 34;
+    exam.Schooling = 12;
+    exam.ExamDate = "2003.05.12.";
+    exam.Examiner = "Minta Béla";
+    exam.Opinion = {};
+    exam.Notebook = {"jó"};
+    for (int i = 1; i <= kItemCount; ++i)
+      exam.Answers[i] = static_cast<std::uint8_t>(i % 4);
+  }
+};
+
+TEST_F(RecordFile, WritesTheAbc12ExampleByteForByteAndScoresIt) {
+  FillAbc12();
+  int listRefreshes = 0;
+  session.RecordWritten = [&] {
+    ++listRefreshes;
+    EXPECT_TRUE(folder.Exists("archivum/ABC12.jb3"));
+  };
+  WriteRecord(session, "ABC12");
+  EXPECT_TRUE(MatchesGolden(folder.Read("archivum/ABC12.jb3"), "workstation_model/ABC12.jb3"));
+  EXPECT_EQ(listRefreshes, 1);
+  EXPECT_EQ(folder.Read("aktualis/notesz.txt"), "j\xF3\r\n");
+  const auto stat = ReadTextLines(folder / "stat/_sum.dat");
+  ASSERT_EQ(stat.size(), 2u);
+  EXPECT_EQ(stat[1], StatisticsLine(session.Exam, session.Scores));
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(RecordFile, ReadingTheWrittenRecordGivesTheSameExamination) {
+  FillAbc12();
+  WriteRecord(session, "ABC12");
+  const Examination written = session.Exam;
+  const ScoreSet scores = session.Scores;
+  session = Session{};
+  session.ProgramFolder = folder.path();
+  session.NormStandard = "2000";
+  session.CurrentItem = 77;
+  session.BookletMode = true;
+  int loads = 0;
+  session.RecordLoaded = [&] { ++loads; };
+
+  EXPECT_TRUE(ReadRecord(session, folder / "archivum/ABC12.jb3"));
+  const Examination& exam = session.Exam;
+  EXPECT_EQ(exam.ExamCode, "ABC12");
+  EXPECT_EQ(exam.ExamineeName, "Minta Anna");
+  EXPECT_FALSE(exam.IsMale);
+  EXPECT_EQ(exam.Age, 34);
+  EXPECT_EQ(exam.Schooling, 12);
+  EXPECT_EQ(exam.ExamDate, "2003.05.12.");
+  EXPECT_EQ(exam.Examiner, "Minta Béla");
+  EXPECT_EQ(exam.Answers, written.Answers);
+  EXPECT_TRUE(exam.Opinion.empty());
+  EXPECT_EQ(exam.Notebook, std::vector<std::string>{"jó"});
+  EXPECT_EQ(session.OpinionCaption, "vélemény: ABC12");
+  EXPECT_EQ(session.NotebookCaption, "notesz: ABC12");
+  EXPECT_EQ(folder.Read("aktualis/velem.txt"), "");
+  EXPECT_EQ(folder.Read("aktualis/notesz.txt"), "j\xF3\r\n");
+  EXPECT_EQ(session.Scores.TScores, scores.TScores);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(session.CurrentItem, 77);
+  EXPECT_TRUE(session.BookletMode);
+}
+
+TEST_F(RecordFile, CodeComesFromTheFileNameAndThePreviewShowsLineSix) {
+  const std::string path =
+      WriteArchive("abc.jb3", RecordBytes("1 30 8 Teszt Elek", '1', {"XYZ", "<velem=XYZ>"}));
+  ASSERT_TRUE(ReadRecord(session, path));
+  EXPECT_EQ(session.Exam.ExamCode, "abc");
+  const RecordPreview preview = PreviewRecord(path, folder / "harnwick/");
+  EXPECT_EQ(preview.lines, (std::vector<std::string>{"kódja: XYZ", "neve: Teszt Elek", "kora: 30",
+                                                     "neme: férfi", "iskolázottsága: 8"}));
+  EXPECT_EQ(preview.picture, "");
+  folder.Write("harnwick/morvane/vsz/ABC.BMP", "BM");
+  EXPECT_EQ(PreviewRecord(path, folder / "harnwick/").picture, folder / "harnwick/morvane/vsz/ABC.BMP");
+  const std::string woman = WriteArchive("n.b.jb3", RecordBytes("2 19 21", '3', {}));
+  EXPECT_EQ(PreviewRecord(woman, folder / "harnwick/").lines,
+            (std::vector<std::string>{"kódja: ", "neve:", "kora: 19", "neme: nő", "iskolázottsága: 21"}));
+}
+
+TEST_F(RecordFile, SectionsTheReaderMustSurvive) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rest; // line 6 on
+    bool keepsDate;
+    std::vector<std::string> opinion;
+    std::vector<std::string> notebook;
+  };
+  const Case cases[] = {
+      {"no date and examiner lines",
+       {"K", "<velem=K>", "v1", "<notesz=K>", "n1", "n2"},
+       true,
+       {"v1"},
+       {"n1", "n2"}},
+      {"notesz tag last", {"K", "<date=d>", "<vv=e>", "<velem=K>", "<notesz=K>"}, false, {}, {""}},
+      {"file ends inside the opinion",
+       {"K", "<date=d>", "<vv=e>", "<velem=K>", "v1", "v2"},
+       false,
+       {"v1", "v2"},
+       {}},
+      {"no sections", {"K", "<date=d>", "<vv=e>"}, false, {}, {}},
+      {"ends after line 5", {}, true, {}, {}},
+      {"opinion lines beginning with <",
+       {"K", "<date=d>", "<vv=e>", "<velem=K>", "<3 jó", "<date=x>", "v", "<notesz=K>", "n"},
+       false,
+       {"<3 jó", "<date=x>", "v"},
+       {"n"}},
+      {"lines between sections are passed over",
+       {"K", "<date=d>", "<vv=e>", "x", "<velem=K>", "<notesz=K>", "<velem=Z>"},
+       false,
+       {},
+       {"<velem=Z>"}},
+      {"a second velem tag ends the opinion and is passed over",
+       {"K", "<date=d>", "<vv=e>", "<velem=K>", "a", "<velem=K>", "b", "<notesz=K>", "n"},
+       false,
+       {"a"},
+       {"n"}},
+  };
+  for (const auto& c : cases) {
+    session.Exam.ExamDate = "earlier date";
+    session.Exam.Examiner = "earlier examiner";
+    session.Exam.Opinion = {"old opinion"};
+    session.Exam.Notebook = {"old notebook"};
+    std::vector<std::string> encoded;
+    for (const auto& line : c.rest)
+      encoded.push_back(Utf8ToCp1250(line));
+    ASSERT_NO_THROW(ReadRecord(session, WriteArchive("K.jb3", RecordBytes("1 30 8 x", '2', encoded))))
+        << c.what;
+    EXPECT_EQ(session.Exam.ExamDate, c.keepsDate ? "earlier date" : "d") << c.what;
+    EXPECT_EQ(session.Exam.Examiner, c.keepsDate ? "earlier examiner" : "e") << c.what;
+    EXPECT_EQ(session.Exam.Opinion, c.opinion) << c.what;
+    EXPECT_EQ(session.Exam.Notebook, c.notebook) << c.what;
+    EXPECT_EQ(ReadTextLines(folder / "aktualis/velem.txt"), c.opinion) << c.what;
+    EXPECT_EQ(ReadTextLines(folder / "aktualis/notesz.txt"), c.notebook) << c.what;
+  }
+}
+
+TEST_F(RecordFile, DateWithoutExaminerLineAndTextsHoldingAngleBrackets) {
+  session.Exam.Examiner = "earlier";
+  ReadRecord(session,
+             WriteArchive("K.jb3", RecordBytes("1 30 8 x", '2', {"K", "<date=a>b>", "<velem=K>", "v"})));
+  EXPECT_EQ(session.Exam.ExamDate, "a>b");
+  EXPECT_EQ(session.Exam.Examiner, "earlier");
+  EXPECT_EQ(session.Exam.Opinion, std::vector<std::string>{"v"});
+
+  // An opinion line beginning with "<" and a date holding ">" survive a save.
+  session.CodeField = "K";
+  session.Exam.Opinion = {"<ez is vélemény>", "<date=x>"};
+  session.Exam.Examiner = "Kovács > Szabó";
+  WriteRecord(session, "K");
+  session.Exam.Opinion.clear();
+  session.Exam.Examiner.clear();
+  ReadRecord(session, folder / "archivum/K.jb3");
+  EXPECT_EQ(session.Exam.Opinion, (std::vector<std::string>{"<ez is vélemény>", "<date=x>"}));
+  EXPECT_EQ(session.Exam.Examiner, "Kovács > Szabó");
+}
+
+TEST_F(RecordFile, EmptyNameAndStrayDigitsRoundTrip) {
+  session.CodeField = "E";
+  session.Exam.ExamCode = "E";
+  session.Exam.ExamineeName = "";
+  session.Exam.Schooling = 8;
+  session.Exam.Answers[5] = 7;
+  WriteRecord(session, "E");
+  EXPECT_EQ(ReadTextLines(folder / "archivum/E.jb3")[0], "1 30 8 ");
+  session.Exam.ExamineeName = "x";
+  session.Exam.Answers[5] = 3;
+  ReadRecord(session, folder / "archivum/E.jb3");
+  EXPECT_EQ(session.Exam.ExamineeName, "");
+  EXPECT_EQ(session.Exam.Answers[5], 7);
+  // No blank after the schooling: the name is empty too.
+  ReadRecord(session, WriteArchive("F.jb3", RecordBytes("2\t40\r\n12", '0', {})));
+  EXPECT_EQ(session.Exam.ExamineeName, "");
+  EXPECT_EQ(session.Exam.Age, 40);
+  EXPECT_FALSE(session.Exam.IsMale);
+}
+
+TEST_F(RecordFile, EmptyCodeFieldSavesAsAktualis) {
+  session.Exam.ExamCode = "";
+  WriteRecord(session, session.Exam.ExamCode);
+  EXPECT_TRUE(folder.Exists("archivum/aktualis.jb3"));
+  EXPECT_EQ(session.CodeField, "aktualis");
+  EXPECT_EQ(session.Exam.ExamCode, "");
+  EXPECT_EQ(ReadTextLines(folder / "archivum/aktualis.jb3")[5], "");
+  // A second save of the still empty code goes to the same file, never to ".jb3".
+  session.Exam.ExamineeName = "second";
+  WriteRecord(session, session.Exam.ExamCode);
+  EXPECT_FALSE(folder.Exists("archivum/.jb3"));
+  ReadRecord(session, folder / "archivum/aktualis.jb3");
+  EXPECT_EQ(session.Exam.ExamCode, "aktualis");
+  EXPECT_EQ(session.Exam.ExamineeName, "second");
+}
+
+TEST_F(RecordFile, SavingUnderAnotherLetterCaseReplacesTheFileOnDisk) {
+  WriteArchive("abc.jb3", RecordBytes("1 30 8 x", '1', {"abc"}));
+  session.CodeField = "ABC";
+  session.Exam.ExamCode = "ABC";
+  WriteRecord(session, "ABC");
+  EXPECT_FALSE(folder.Exists("archivum/ABC.jb3"));
+  EXPECT_EQ(ReadTextLines(folder / "archivum/abc.jb3")[5], "ABC");
+}
+
+TEST_F(RecordFile, BrokenRecordChangesNothing) {
+  FillAbc12();
+  WriteRecord(session, "ABC12");
+  folder.Write("aktualis/velem.txt", "kept");
+  session.NotebookHtmlBlocks = {"<p>block</p>"};
+  session.PairPicture[1] = "p.jpg";
+  const Session before = session;
+  const std::string velem = folder.Read("aktualis/velem.txt");
+  const std::string notesz = folder.Read("aktualis/notesz.txt");
+  const std::string stat = folder.Read("stat/_sum.dat");
+  bool loaded = false;
+  session.RecordLoaded = [&] { loaded = true; };
+
+  std::string letter = RecordBytes("1 30 8 x", '1', {"B", "<velem=B>", "v"});
+  letter[20] = 'x';
+  std::string shortLine = RecordBytes("1 30 8 x", '1', {"B"});
+  shortLine.erase(shortLine.find("\r\n") + 2, 1);
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {{"a letter in an answer line", letter},
+                        {"a short answer line", shortLine},
+                        {"a broken number in line 1", RecordBytes("1 3x 8 x", '1', {"B"})},
+                        {"an empty file", ""},
+                        {"only four answer lines", RecordBytes("1 30 8 x", '1', {}).substr(0, 290)}};
+  for (const auto& c : cases) {
+    EXPECT_THROW(ReadRecord(session, WriteArchive("B.jb3", c.bytes)), ConversionError) << c.what;
+    EXPECT_EQ(session.Exam.ExamCode, "ABC12") << c.what;
+    EXPECT_EQ(session.Exam.Answers, before.Exam.Answers) << c.what;
+    EXPECT_EQ(session.Exam.ExamineeName, "Minta Anna") << c.what;
+    EXPECT_EQ(session.Exam.Notebook, before.Exam.Notebook) << c.what;
+  }
+  EXPECT_THROW(ReadRecord(session, folder / "archivum/missing.jb3"), FileError);
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(session.NotebookHtmlBlocks, before.NotebookHtmlBlocks);
+  EXPECT_EQ(session.PairPicture, before.PairPicture);
+  EXPECT_EQ(session.Scores.TScores, before.Scores.TScores);
+  EXPECT_EQ(folder.Read("aktualis/velem.txt"), velem);
+  EXPECT_EQ(folder.Read("aktualis/notesz.txt"), notesz);
+  EXPECT_EQ(folder.Read("stat/_sum.dat"), stat);
+}
+
+TEST_F(RecordFile, LoadingForgetsThePreviousExaminationsBlocksAndPairTexts) {
+  session.NotebookHtmlBlocks = {"<p>block</p>"};
+  session.PairHelpFile[2] = "/x/h_dosc2.txt";
+  session.PairPicture[2] = "dosc2.jpg";
+  EXPECT_TRUE(ReadRecord(session, WriteArchive("K.jb3", RecordBytes("1 30 8 x", '1', {"K"}))));
+  EXPECT_TRUE(session.NotebookHtmlBlocks.empty());
+  EXPECT_EQ(session.PairHelpFile[2], "");
+  EXPECT_EQ(session.PairPicture[2], "");
+  session.GroupAttachActive = true;
+  EXPECT_FALSE(ReadRecord(session, folder / "archivum/K.jb3"));
+  session.GroupAttachActive = false;
+  session.ListExportActive = true;
+  EXPECT_FALSE(ReadRecord(session, folder / "archivum/K.jb3"));
+}
+
+TEST_F(RecordFile, RecordThatCannotBeWrittenIsNotScored) {
+  std::filesystem::remove_all(folder / "archivum");
+  session.CodeField = "A";
+  session.Exam.ExamCode = "A";
+  bool listed = false;
+  session.RecordWritten = [&] { listed = true; };
+  EXPECT_THROW(WriteRecord(session, "A"), FileError);
+  EXPECT_FALSE(listed);
+  EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
+  EXPECT_FALSE(folder.Exists("aktualis/notesz.txt"));
+}
+
+} // namespace
+} // namespace pellix::test

@@ -1,0 +1,51 @@
+#include "workstation/model/current_work.h"
+
+#include "platform/text/files.h"
+
+namespace pellix {
+namespace {
+
+// "<heading><code>" followed by CR CR LF: read as lines, the heading line and an empty one.
+std::vector<std::string> StartFile(const std::string& path, const std::string& firstLine) {
+  const std::string text = firstLine + "\r\r\n";
+  ReplaceTextFile(path, text);
+  return SplitLines(text);
+}
+
+} // namespace
+
+std::string NotebookFile(const Session& session) { return session.Path("aktualis/notesz.txt"); }
+
+std::string OpinionFile(const Session& session) { return session.Path("aktualis/velem.txt"); }
+
+void ForgetExaminationExtras(Session& session) {
+  session.NotebookHtmlBlocks.clear();
+  session.PairHelpFile.fill({});
+  session.PairPicture.fill({});
+}
+
+void ResetExamination(Session& session) {
+  Examination& exam = session.Exam;
+  exam.Answers = Examination::AllNotAnswered();
+  session.CurrentItem = 1;
+  exam.ExamineeName = "Anonim";
+  exam.ExamCode.clear();
+  session.CodeField.clear();
+  exam.Age = 30;
+  exam.Schooling = 8;
+  exam.IsMale = true;
+  exam.ExamDate.clear();
+  exam.Examiner.clear();
+  session.Scores = ScoreSet{};
+  ForgetExaminationExtras(session);
+}
+
+void StartCurrentWork(Session& session) {
+  const std::string& code = session.Exam.ExamCode;
+  std::vector<std::string> notebook = StartFile(NotebookFile(session), "notesz: " + code);
+  std::vector<std::string> opinion = StartFile(OpinionFile(session), "vélemény: " + code);
+  session.Exam.Notebook = std::move(notebook);
+  session.Exam.Opinion = std::move(opinion);
+}
+
+} // namespace pellix

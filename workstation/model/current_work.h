@@ -1,0 +1,35 @@
+#pragma once
+// The examination's current-work files below aktualis/ and the new-examination
+// reset that starts them.
+
+#include "workstation/model/session.h"
+
+#include <string>
+
+namespace pellix {
+
+// ProgramFolder + "aktualis/notesz.txt": the notebook.
+std::string NotebookFile(const Session& session);
+// ProgramFolder + "aktualis/velem.txt": the opinion.
+std::string OpinionFile(const Session& session);
+
+// The reset's steps before the personal-data dialog: every answer 3, item 1,
+// the name "Anonim", an empty code (and code field), age 30, schooling 8,
+// male, empty date and examiner. It also forgets what belonged to the
+// examination open before: the scores, the notebook's HTML blocks and the
+// pair help files and pictures. BookletMode, the settings and the guide's
+// step stay.
+void ResetExamination(Session& session);
+
+// The reset's steps after the dialog, with the code the dialog stored:
+// aktualis/notesz.txt becomes "notesz: " + code and aktualis/velem.txt
+// "vélemény: " + code, each followed by CR CR LF (a line and an empty line),
+// and the notebook and opinion take these two lines. Throws FileError; the
+// steps after a failed write do not run.
+void StartCurrentWork(Session& session);
+
+// Forgets the notebook's HTML blocks and the pair help files and pictures,
+// which belong to the examination open until now.
+void ForgetExaminationExtras(Session& session);
+
+} // namespace pellix

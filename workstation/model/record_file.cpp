@@ -1,0 +1,204 @@
+#include "workstation/model/record_file.h"
+
+#include "platform/text/errors.h"
+#include "platform/text/files.h"
+#include "platform/text/text_reader.h"
+#include "platform/text/utf8.h"
+#include "workstation/model/current_work.h"
+#include "workstation/model/record_tags.h"
+#include "workstation/model/results.h"
+#include "workstation/model/text_helpers.h"
+
+namespace pellix {
+namespace {
+
+constexpr int kAnswerLineLengths[] = {90, 90, 90, 30};
+
+std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Line 1 up to the schooling: sex, age and schooling, each kept in 8 bits.
+struct RecordHead {
+  bool isMale = true;
+  std::uint8_t age = 0;
+  std::uint8_t schooling = 0;
+};
+
+RecordHead ReadHead(TextReader& reader) {
+  RecordHead head;
+  head.isMale = static_cast<std::uint8_t>(reader.ReadInt()) == 1;
+  head.age = static_cast<std::uint8_t>(reader.ReadInt());
+  head.schooling = static_cast<std::uint8_t>(reader.ReadInt());
+  return head;
+}
+
+void ReadAnswers(TextReader& reader, std::array<std::uint8_t, kItemCount + 1>& answers) {
+  int item = 1;
+  for (int length : kAnswerLineLengths) {
+    const std::string digits = reader.ReadChars(static_cast<std::size_t>(length));
+    if (digits.size() != static_cast<std::size_t>(length))
+      throw ConversionError(); // shorter than the line's answers, or not digits
+    for (char c : digits) {
+      if (c < '0' || c > '9')
+        throw ConversionError();
+      answers[item++] = static_cast<std::uint8_t>(c - '0');
+    }
+    reader.SkipLine();
+  }
+}
+
+// The opinion ends at the next section tag; any other line is text.
+bool EndsOpinion(const std::string& line) { return IsTag(line, "velem") || IsTag(line, "notesz"); }
+
+// The sections after the date and examiner lines, as the reader has always
+// taken them: a "velem" tag starts the opinion, a "notesz" tag the notebook,
+// which runs to the end; other lines between sections are passed over.
+void ReadSections(const std::vector<std::string>& lines, std::size_t next, RecordContent& content) {
+  while (next < lines.size()) {
+    std::string line = lines[next++];
+    if (IsTag(line, "velem")) {
+      content.opinion.clear();
+      content.opinionTag = TagValue(line);
+      while (next < lines.size()) {
+        line = lines[next++];
+        if (EndsOpinion(line))
+          break;
+        content.opinion.push_back(line);
+      }
+    }
+    content.notebook.clear();
+    if (IsTag(line, "notesz")) {
+      content.notebookTag = TagValue(line);
+      content.notebook.assign(lines.begin() + static_cast<std::ptrdiff_t>(next), lines.end());
+      if (content.notebook.empty())
+        content.notebook.emplace_back();
+      next = lines.size();
+    }
+  }
+}
+
+std::string AnswerDigits(const Examination& exam, int first, int count) {
+  std::string digits;
+  for (int i = first; i < first + count; ++i)
+    digits += static_cast<char>('0' + exam.Answers[i] % 10);
+  return digits;
+}
+
+} // namespace
+
+RecordContent ParseRecord(const std::string& text, const std::string& fileName) {
+  RecordContent content;
+  TextReader reader(text);
+  const RecordHead head = ReadHead(reader);
+  content.isMale = head.isMale;
+  content.age = head.age;
+  content.schooling = head.schooling;
+  if (!reader.AtEol())
+    reader.ReadChars(1); // the blank before the name
+  content.name = reader.ReadLine();
+  ReadAnswers(reader, content.answers);
+  content.code = TextBeforeDot(FileName(fileName));
+
+  std::vector<std::string> rest; // line 6 on
+  while (!reader.AtEof())
+    rest.push_back(reader.ReadLine());
+  std::size_t next = 1; // line 6 is not read
+  if (next < rest.size() && IsTag(rest[next], "date")) {
+    content.date = TagValue(rest[next++]);
+    if (next < rest.size() && IsTag(rest[next], "vv"))
+      content.examiner = TagValue(rest[next++]);
+  }
+  ReadSections(rest, next, content);
+  return content;
+}
+
+std::vector<std::string> RecordLines(const Examination& exam) {
+  std::vector<std::string> lines;
+  lines.reserve(10 + exam.Opinion.size() + exam.Notebook.size());
+  lines.push_back(std::string(exam.IsMale ? "1" : "2") + " " + std::to_string(exam.Age) + " " +
+                  std::to_string(exam.Schooling) + " " + exam.ExamineeName);
+  int item = 1;
+  for (int length : kAnswerLineLengths) {
+    lines.push_back(AnswerDigits(exam, item, length));
+    item += length;
+  }
+  lines.push_back(exam.ExamCode);
+  lines.push_back("<date=" + exam.ExamDate + ">");
+  lines.push_back("<vv=" + exam.Examiner + ">");
+  lines.push_back("<velem=" + exam.ExamCode + ">");
+  lines.insert(lines.end(), exam.Opinion.begin(), exam.Opinion.end());
+  lines.push_back("<notesz=" + exam.ExamCode + ">");
+  lines.insert(lines.end(), exam.Notebook.begin(), exam.Notebook.end());
+  return lines;
+}
+
+std::string RecordPath(const Session& session, const std::string& code) {
+  return session.ProgramFolder + "archivum/" + code + ".jb3";
+}
+
+void WriteRecord(Session& session, const std::string& code) {
+  std::string fileCode = code;
+  if (session.CodeField.empty()) {
+    session.CodeField = "aktualis";
+    fileCode = "aktualis";
+  } else if (fileCode.empty()) {
+    fileCode = "aktualis"; // never a nameless ".jb3"
+  }
+  WriteTextLines(RecordPath(session, fileCode), RecordLines(session.Exam));
+  if (session.RecordWritten)
+    session.RecordWritten();
+  WriteTextLines(NotebookFile(session), session.Exam.Notebook);
+  ComputeResults(session);
+}
+
+bool ReadRecord(Session& session, const std::string& path) {
+  RecordContent content = ParseRecord(ReadTextFile(path), path);
+  WriteTextLines(OpinionFile(session), content.opinion);
+  WriteTextLines(NotebookFile(session), content.notebook);
+
+  Examination& exam = session.Exam;
+  exam.ExamCode = std::move(content.code);
+  exam.ExamineeName = std::move(content.name);
+  exam.IsMale = content.isMale;
+  exam.Age = content.age;
+  exam.Schooling = content.schooling;
+  exam.Answers = content.answers;
+  if (content.date)
+    exam.ExamDate = std::move(*content.date);
+  if (content.examiner)
+    exam.Examiner = std::move(*content.examiner);
+  exam.Opinion = std::move(content.opinion);
+  exam.Notebook = std::move(content.notebook);
+  if (content.opinionTag)
+    session.OpinionCaption = "vélemény: " + *content.opinionTag;
+  if (content.notebookTag)
+    session.NotebookCaption = "notesz: " + *content.notebookTag;
+  ForgetExaminationExtras(session);
+
+  if (session.RecordLoaded)
+    session.RecordLoaded();
+  ComputeResults(session);
+  return !session.ListExportActive && !session.GroupAttachActive;
+}
+
+RecordPreview PreviewRecord(const std::string& path, const std::string& headerFolder) {
+  RecordPreview preview;
+  std::string picture = FileName(path);
+  const auto dot = picture.rfind('.');
+  picture = (dot == std::string::npos ? picture : picture.substr(0, dot)) + ".bmp";
+  const std::string picturePath = headerFolder + "morvane/vsz/" + picture;
+  if (FileExists(picturePath))
+    preview.picture = ResolvePath(picturePath);
+
+  TextReader reader(ReadTextFile(path));
+  const RecordHead head = ReadHead(reader);
+  const std::string name = reader.ReadLine(); // with its leading blank
+  for (int line = 2; line <= 5; ++line)
+    reader.SkipLine();
+  const std::string code = reader.ReadLine();
+  preview.lines = {"kódja: " + code, "neve:" + name, "kora: " + std::to_string(head.age),
+                   std::string("neme: ") + (head.isMale ? "férfi" : "nő"),
+                   "iskolázottsága: " + std::to_string(head.schooling)};
+  return preview;
+}
+
+} // namespace pellix

@@ -1,0 +1,84 @@
+#pragma once
+// The examination record file archivum/<code>.jb3: personal data, the 300
+// answers, the code, date and examiner tags, the opinion and the notebook,
+// Windows-1250 with CR LF line ends.
+//
+// Entry points for the windows:
+//   WriteRecord(session, session.Exam.ExamCode)  saves and scores;
+//   if (ReadRecord(session, path)) show the personal-data dialog;
+// both throw the runtime's errors (FileError, ConversionError) for the error
+// box. A record that cannot be read leaves the open examination as it was.
+
+#include "workstation/model/session.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pellix {
+
+// A record file's content, parsed whole before anything is changed.
+struct RecordContent {
+  std::string code; // from the file name, up to its first "."
+  bool isMale = true;
+  std::uint8_t age = 0;
+  std::uint8_t schooling = 0;
+  std::string name;
+  std::array<std::uint8_t, kItemCount + 1> answers =
+      Examination::AllNotAnswered();      // 1..300: the digits as stored
+  std::optional<std::string> date;        // only when the "date" tag is there
+  std::optional<std::string> examiner;    // only when the "vv" tag is there
+  std::vector<std::string> opinion;       // empty without a "velem" section
+  std::vector<std::string> notebook;      // empty without a "notesz" section
+  std::optional<std::string> opinionTag;  // the "velem" tag's value
+  std::optional<std::string> notebookTag; // the "notesz" tag's value
+};
+
+// Parses a record's text (UTF-8, as decoded from the file); fileName gives
+// the code. A number in line 1 that is no number, and an answer line shorter
+// than its 90 (30) digits or holding another character, throw ConversionError.
+// The opinion runs up to the next "velem" or "notesz" tag line, so opinion
+// lines beginning with "<" are kept.
+RecordContent ParseRecord(const std::string& text, const std::string& fileName);
+
+// The lines of the record of an examination, in the file's order.
+std::vector<std::string> RecordLines(const Examination& exam);
+
+// ProgramFolder + "archivum/" + code + ".jb3".
+std::string RecordPath(const Session& session, const std::string& code);
+
+// Saves the open examination as archivum/<code>.jb3 (replacing the file
+// through a temporary one), runs session.RecordWritten, saves the notebook to
+// aktualis/notesz.txt and scores (ComputeResults). When the code field
+// (session.CodeField) is empty it becomes "aktualis" and so does the file's
+// code; an empty code is saved as "aktualis" too. Lines 6, 9 and the notebook
+// tag always carry ExamCode. Throws FileError: a record that cannot be
+// written is neither replaced nor scored.
+void WriteRecord(Session& session, const std::string& code);
+
+// Makes the record file at path the open examination: the personal data,
+// answers, code (from the file name), opinion and notebook; the date and the
+// examiner only when their tags are there. Writes aktualis/velem.txt and
+// aktualis/notesz.txt, clears the notebook's HTML blocks and the pair help
+// files and pictures (they belonged to the examination open before), runs
+// session.RecordLoaded and scores (ComputeResults). CurrentItem and
+// BookletMode stay. Returns true when the caller shows the personal-data
+// dialog next (neither ListExportActive nor GroupAttachActive is set).
+// Throws FileError or ConversionError; a file that cannot be read or parsed
+// changes nothing.
+bool ReadRecord(Session& session, const std::string& path);
+
+// The head of a record for the open-record dialog.
+struct RecordPreview {
+  // "kódja: " + line 6, "neve:" + the rest of line 1 with its blank,
+  // "kora: ", "neme: " férfi/nő, "iskolázottsága: ".
+  std::vector<std::string> lines;
+  // headerFolder + "morvane/vsz/" + the file's name with ".bmp" when that
+  // picture exists; empty otherwise (the dialog keeps its picture).
+  std::string picture;
+};
+RecordPreview PreviewRecord(const std::string& path, const std::string& headerFolder);
+
+} // namespace pellix
