@@ -2,14 +2,17 @@
 
 #include "platform/ui/error_box.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QWidget>
 
 #ifdef PELLIX_HAVE_X11
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
+// X.h's event names collide with QEvent's.
+#undef KeyPress
 #endif
 
 namespace pellix::ui {
@@ -54,14 +57,29 @@ int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 GlobalHotKey::GlobalHotKey(QWidget* owner, const QKeySequence& key, std::function<void()> handler)
     : QObject(owner), handler_(std::move(handler)), key_(key) {
-  shortcut_ = new QShortcut(key, owner);
-  shortcut_->setContext(Qt::ApplicationShortcut);
-  shortcut_->setAutoRepeat(false);
-  connect(shortcut_, &QShortcut::activated, this, [this] { Fire(); });
+  // Every key event of the program passes here first: a shortcut would stay
+  // silent while its owner is hidden or a modal dialog is open.
+  QCoreApplication::instance()->installEventFilter(this);
   Grab();
 }
 
-GlobalHotKey::~GlobalHotKey() { Ungrab(); }
+GlobalHotKey::~GlobalHotKey() {
+  if (QCoreApplication::instance())
+    QCoreApplication::instance()->removeEventFilter(this);
+  Ungrab();
+}
+
+bool GlobalHotKey::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && !key_.isEmpty()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->keyCombination() == key_[0]) {
+      if (!key->isAutoRepeat())
+        Fire();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 void GlobalHotKey::Fire() {
   RunGuarded([this] {

@@ -1,14 +1,14 @@
 #pragma once
-// A system-wide hot key: an application-wide shortcut always, and under X11 a
+// A system-wide hot key: the key pressed in any window of the program always
+// (also while a modal dialog is open or the owner is hidden), and under X11 a
 // grab of the key on the root window too, so that the key works whichever
-// program is in front. Under Wayland only the application-wide shortcut works.
+// program is in front. Under Wayland only the program's own windows see it.
 
 #include <QAbstractNativeEventFilter>
 #include <QKeySequence>
 #include <QObject>
 #include <functional>
 
-class QShortcut;
 class QWidget;
 
 namespace pellix::ui {
@@ -24,12 +24,14 @@ public:
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   void Fire();
   void Grab();
   void Ungrab();
 
-  QShortcut* shortcut_ = nullptr;
   std::function<void()> handler_;
   QKeySequence key_;
   bool grabbed_ = false;
