@@ -152,6 +152,38 @@ TEST_F(MainWindowLogin, WithoutAPasswordFileNothingLogsIn) {
   EXPECT_TRUE(Locked(windows.Main()));
 }
 
+TEST_F(MainWindowLogin, TheLoginOpensTheRecordOfTheCommandLine) {
+  const std::string record = install.program / "archivum/MINTA01.jb3";
+  for (const auto& line : {std::vector<std::string>{record},
+                           std::vector<std::string>{std::string("_mrv=") + kTestPassword + ";", record}}) {
+    Session session = install.session;
+    ProgramWindows windows(session, CommandLine(line));
+    TMainForm& main = windows.Main();
+    main.SetLoginText(kTestPassword);
+    ASSERT_TRUE(main.LoggedIn());
+    EXPECT_EQ(session.Exam.ExamCode, "MINTA01");
+    EXPECT_TRUE(main.windowTitle().startsWith("Quorlith Pellix for Win >> MINTA01: "))
+        << main.windowTitle().toStdString();
+  }
+}
+
+TEST_F(MainWindowLogin, NothingIsOpenedForTwoParametersWithoutTheSwitch) {
+  ProgramWindows windows(install.session, CommandLine({"other", install.program / "archivum/MINTA01.jb3"}));
+  windows.Main().SetLoginText(kTestPassword);
+  EXPECT_TRUE(windows.Main().LoggedIn());
+  EXPECT_EQ(install.session.Exam.ExamCode, "");
+  EXPECT_EQ(windows.Main().windowTitle(), "Quorlith Pellix for Win");
+}
+
+TEST_F(MainWindowLogin, ARecordThatCannotBeReadShowsItsErrorAndTheLoginCompletes) {
+  ProgramWindows windows(install.session, CommandLine({install.program / "archivum/NINCS.jb3"}));
+  windows.Main().SetLoginText(kTestPassword);
+  EXPECT_TRUE(windows.Main().LoggedIn());
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_TRUE(Fakes().boxes[0].text.startsWith("File not found"));
+  EXPECT_TRUE(MenusEnabled(windows.Main()));
+}
+
 TEST_F(MainWindowLogin, TheShippedPasswordFileHoldsTheReadmePassword) {
   // The README names 123456 for the sample installation.
   install.program.CopyFrom(PELLIX_SOURCE_DATA_DIR "/pellix");

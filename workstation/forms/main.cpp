@@ -6,7 +6,6 @@
 #include "platform/ui/hotkey.h"
 #include "platform/ui/services.h"
 #include "scoring/competency_document.h"
-#include "scoring/compute_results.h"
 #include "scoring/job_profile_document.h"
 #include "scoring/profile_document.h"
 #include "shared/hatter.h"
@@ -24,6 +23,8 @@
 #include "workstation/model/header_picture.h"
 #include "workstation/model/main_caption.h"
 #include "workstation/model/norm_standard_file.h"
+#include "workstation/model/record_file.h"
+#include "workstation/model/results.h"
 #include "workstation/model/session.h"
 
 #include <QAction>
@@ -95,10 +96,11 @@ TMainForm::TMainForm(pellix::Session& session, QWidget* parent) : QMainWindow(pa
 
   hotKey_ = new pellix::ui::GlobalHotKey(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10),
                                          [this] { HotKeyPressed(); });
+  session_.RecordLoaded = [this] { SetExamCaption(); };
   RunCreationSteps();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() { session_.RecordLoaded = nullptr; }
 
 void TMainForm::RunCreationSteps() {
   // The steps do not depend on each other: a failed one is shown and the
@@ -365,10 +367,10 @@ void TMainForm::Edit2Change() {
 }
 
 void TMainForm::OpenRecord(const std::string& path) {
-  // The record reader and the personal-data dialog are wired here when they
-  // land: ReadRecord(session_, path); SetExamCaption(); then SzemAd modally
-  // unless session_.ListExportActive or session_.GroupAttachActive is set.
-  (void)path;
+  // ReadRecord sets the caption through the session's RecordLoaded hook.
+  if (pellix::ReadRecord(session_, path)) {
+    // The personal-data dialog (SzemAd, modal) follows here when it lands.
+  }
 }
 
 void TMainForm::SetExamCaption() { setWindowTitle(Q(pellix::ExamCaption(session_.Exam))); }
@@ -469,8 +471,7 @@ void TMainForm::OpenDocument(const std::string& path) {
 void TMainForm::HTMLnyomtatsa1Click() {
   // A failed scoring has shown its messages; no document then carries scores
   // that are not this examination's.
-  if (pellix::ComputeResults(session_.Exam, session_.ProgramFolder, session_.NormStandard, session_.Scores) !=
-      pellix::ScoringStatus::Done)
+  if (pellix::ComputeResults(session_) != pellix::ScoringStatus::Done)
     return;
   ApplyGuideEvent(pellix::GuideEvent::ProfileDocument);
   OpenDocument(pellix::WriteProfileHtml(session_.Exam, session_.Scores, pellix::DocumentInputsOf(session_)));
