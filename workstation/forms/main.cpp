@@ -410,7 +410,9 @@ void TMainForm::HotKeyPressed() {
   // export, which also ends the program.
   if (HotKeyNeedsPassword()) {
     TJelszoForm* prompt = pellix::AppForms().JelszoForm;
-    if (!prompt || !prompt->AskKeepingWindows())
+    // While the prompt is already asking (the answer window's exit), the key
+    // waits for that answer.
+    if (!prompt || prompt->isVisible() || !prompt->AskKeepingWindows())
       return;
   }
   // The export dialog (DatCsinalForm, modal) opens here when it lands.
