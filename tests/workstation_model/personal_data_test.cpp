@@ -154,15 +154,6 @@ TEST(PersonalData, StoringTheFieldsAndTheCurrentFolder) {
   std::filesystem::current_path(previous);
 }
 
-TEST(PersonalData, GuideMovesOnlyFromStepOne) {
-  for (const int step : {0, 1, 2, 4, 5, 6, 7}) {
-    Session session;
-    session.WizardStep = step;
-    EXPECT_EQ(MoveGuidePastPersonalData(session), step == 1) << step;
-    EXPECT_EQ(session.WizardStep, step == 1 ? 2 : step) << step;
-  }
-}
-
 TEST(PersonalData, RecordIsRewrittenOnlyWithACodeAnswersAndAChange) {
   struct Case {
     const char* code;

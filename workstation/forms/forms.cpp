@@ -1,15 +1,23 @@
 #include "workstation/forms/forms.h"
 
 #include "platform/ui/error_box.h"
+#include "shared/proghiba.h"
 #include "workstation/forms/about.h"
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/help.h"
 #include "workstation/forms/jelszo.h"
+#include "workstation/forms/kalend.h"
+#include "workstation/forms/kodkell.h"
 #include "workstation/forms/main.h"
+#include "workstation/forms/megnyit.h"
 #include "workstation/forms/nagyhelp.h"
+#include "workstation/forms/overwrite.h"
 #include "workstation/forms/pw.h"
 #include "workstation/forms/standval.h"
+#include "workstation/forms/szemadat.h"
 #include "workstation/forms/velunekieg.h"
+#include "workstation/forms/vv_lista.h"
 #include "workstation/model/program_password.h"
 #include "workstation/model/session.h"
 
@@ -22,6 +30,11 @@ namespace {
 template <typename Window, Window* Forms::*Slot>
 void Create(Session& session, Forms& forms, QWidget* parent) {
   forms.*Slot = new Window(session, parent);
+}
+
+// The notice box lives in shared/ (the client has it too) and needs no session.
+void CreateProgHibaForm(Session&, Forms& forms, QWidget* parent) {
+  forms.ProgHibaForm = new TProgHibaForm(parent);
 }
 
 struct StartRow {
@@ -39,14 +52,14 @@ constexpr StartRow kStartOrder[] = {
     {3, "BevHelpForm", CreateBevHelpForm},
     {4, "InstrukForm", CreateInstrukForm},
     {5, "FigyForm", CreateFigyForm},
-    {6, "SzemAd", nullptr},
+    {6, "SzemAd", Create<TSzemAd, &Forms::SzemAd>},
     {7, "JelszoForm", Create<TJelszoForm, &Forms::JelszoForm>},
     {8, "HatterForm", CreateHatterForm},
-    {9, "ProgHibaForm", nullptr},
+    {9, "ProgHibaForm", CreateProgHibaForm},
     {10, "DiagForm", nullptr},
-    {11, "HelpForm", nullptr},
-    {12, "KodKellForm", nullptr},
-    {13, "MegnyitForm", nullptr},
+    {11, "HelpForm", Create<THelpForm, &Forms::HelpForm>},
+    {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>},
+    {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>},
     {14, "VelemenyForm", nullptr},
     {15, "WordCsatForm", nullptr},
     {16, "EzAzForm", nullptr},
@@ -59,9 +72,9 @@ constexpr StartRow kStartOrder[] = {
     {23, "StatForm", nullptr},
     {24, "NagyHelpForm", Create<TNagyHelpForm, &Forms::NagyHelpForm>},
     {25, "RobotForm", nullptr},
-    {26, "VV_lista", nullptr},
-    {27, "OverWriteForm", nullptr},
-    {28, "KalendForm", nullptr},
+    {26, "VV_lista", Create<TVV_lista, &Forms::VV_lista>},
+    {27, "OverWriteForm", Create<TOverWriteForm, &Forms::OverWriteForm>},
+    {28, "KalendForm", Create<TKalendForm, &Forms::KalendForm>},
     {29, "VeluneKiegForm", Create<TVeluneKiegForm, &Forms::VeluneKiegForm>},
     {30, "CsopCsatForm", nullptr},
     {31, "UjStatForm", nullptr},

@@ -14,11 +14,14 @@
 #include "workstation/forms/bevitel.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/jelszo.h"
+#include "workstation/forms/megnyit.h"
 #include "workstation/forms/nagyhelp.h"
 #include "workstation/forms/pw.h"
 #include "workstation/forms/standval.h"
+#include "workstation/forms/szemadat.h"
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/work_area_picture.h"
+#include "workstation/model/current_work.h"
 #include "workstation/model/document_inputs.h"
 #include "workstation/model/header_picture.h"
 #include "workstation/model/main_caption.h"
@@ -368,9 +371,13 @@ void TMainForm::Edit2Change() {
 
 void TMainForm::OpenRecord(const std::string& path) {
   // ReadRecord sets the caption through the session's RecordLoaded hook.
-  if (pellix::ReadRecord(session_, path)) {
-    // The personal-data dialog (SzemAd, modal) follows here when it lands.
-  }
+  if (pellix::ReadRecord(session_, path))
+    ShowPersonalData();
+}
+
+void TMainForm::ShowPersonalData() {
+  if (TSzemAd* dialog = pellix::AppForms().SzemAd)
+    dialog->ShowModal();
 }
 
 void TMainForm::SetExamCaption() { setWindowTitle(Q(pellix::ExamCaption(session_.Exam))); }
@@ -453,11 +460,16 @@ void TMainForm::wizfilementse1Click() { pellix::SaveGuideStep(session_, LinesOf(
 // --- Commands -----------------------------------------------------------------
 
 void TMainForm::SpeedButton1Click() {
-  // The new-examination reset, with its personal-data dialog (SzemAd).
+  // The new examination: fields reset, the personal data asked for, then the
+  // notebook and opinion started with the code given there.
+  pellix::ResetExamination(session_);
+  ShowPersonalData();
+  pellix::StartCurrentWork(session_);
 }
 
 void TMainForm::megyit1Click() {
-  // The open-record dialog (MegnyitForm, modal).
+  if (TMegnyitForm* dialog = pellix::AppForms().MegnyitForm)
+    dialog->ShowModal();
 }
 
 void TMainForm::nyomtatsWinWorddel1Click() {
@@ -498,9 +510,7 @@ void TMainForm::erssgekgyengesgek1Click() {
 
 void TMainForm::kilp1Click() { close(); }
 
-void TMainForm::szemlyiadatok1Click() {
-  // The personal-data dialog (SzemAd, modal).
-}
+void TMainForm::szemlyiadatok1Click() { ShowPersonalData(); }
 
 void TMainForm::SpeedButton3Click() {
   // Just below the button, in screen coordinates.

@@ -47,6 +47,8 @@ public:
   void OpenRecord(const std::string& path);
   // The caption of the examination now open.
   void SetExamCaption();
+  // The personal-data dialog, modally.
+  void ShowPersonalData();
 
   // Closing the personal-data dialog enables the tool buttons of an open
   // examination; a code also enables the two examination commands.

@@ -93,17 +93,10 @@ void StorePersonalData(Session& session, const PersonalDataFields& fields) {
   exam.Schooling = static_cast<std::uint8_t>(fields.schoolingIndex + 1);
   exam.ExamDate = fields.date;
   exam.Examiner = fields.examiner;
+  // Nothing of the program depends on the current folder (every path is
+  // full), so a folder that cannot be entered is no reason to stop closing.
   std::error_code ec;
   fs::current_path(ResolvePath(session.ProgramFolder), ec);
-  if (ec)
-    throw FileError::FromErrno(ec.value(), session.ProgramFolder);
-}
-
-bool MoveGuidePastPersonalData(Session& session) {
-  if (session.WizardStep != 1)
-    return false;
-  session.WizardStep = 2;
-  return true;
 }
 
 bool RecordNeedsRewrite(const Session& session, const PersonalDataFlags& flags) {

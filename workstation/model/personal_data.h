@@ -70,12 +70,8 @@ struct PersonalDataFields {
 };
 
 // Closing steps 2 and 3: stores the fields into the examination and makes the
-// program folder the process's current folder.
+// program folder the process's current folder (when it can be entered).
 void StorePersonalData(Session& session, const PersonalDataFields& fields);
-
-// Closing step 4: the guide's step 1 moves to 2. True when it moved (the
-// caller then shows the new step).
-bool MoveGuidePastPersonalData(Session& session);
 
 // Closing step 6.3: true when the examination has answers and a field changed
 // since the dialog was shown, so that the record is rewritten.

@@ -1,0 +1,143 @@
+#include "platform/ui/file_lists.h"
+
+#include "platform/text/errors.h"
+#include "platform/text/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace pellix::ui {
+namespace {
+
+QString WithoutTrailingSlash(QString folder) {
+  while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+    folder.chop(1);
+  return folder;
+}
+
+// Whether folder is drive or lies below it.
+bool IsBelow(const QString& folder, const QString& drive) {
+  if (drive == QLatin1String("/"))
+    return folder.startsWith(QLatin1Char('/'));
+  return folder == drive || folder.startsWith(drive + QLatin1Char('/'));
+}
+
+} // namespace
+
+DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
+  for (const QFileInfo& root : QDir::drives())
+    addItem(WithoutTrailingSlash(root.absoluteFilePath()));
+  const QString home = WithoutTrailingSlash(QDir::homePath());
+  if (findText(home) < 0)
+    addItem(home);
+  connect(this, &QComboBox::activated, this, [this] {
+    if (dirList_)
+      dirList_->SetDirectory(Drive());
+  });
+}
+
+void DriveComboBox::SetDirList(DirectoryListBox* dirList) {
+  dirList_ = dirList;
+  if (dirList_) {
+    connect(dirList_, &DirectoryListBox::DirectoryChanged, this, &DriveComboBox::ShowDriveOf);
+    ShowDriveOf(dirList_->Directory());
+  }
+}
+
+QString DriveComboBox::Drive() const { return currentText(); }
+
+void DriveComboBox::ShowDriveOf(const QString& folder) {
+  // The longest drive that holds the folder: home before the root.
+  int best = -1;
+  for (int i = 0; i < count(); ++i)
+    if (IsBelow(folder, itemText(i)) && (best < 0 || itemText(i).size() > itemText(best).size()))
+      best = i;
+  if (best >= 0)
+    setCurrentIndex(best);
+}
+
+DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
+  connect(this, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { SetDirectory(item->data(Qt::UserRole).toString()); });
+}
+
+void DirectoryListBox::SetFileList(FileListBox* fileList) {
+  fileList_ = fileList;
+  if (fileList_ && !directory_.isEmpty())
+    fileList_->SetDirectory(directory_);
+}
+
+void DirectoryListBox::SetDirectory(const QString& folder) {
+  const std::string resolved = ResolvePath(folder.toStdString());
+  if (!DirectoryExists(resolved))
+    throw FileError(FileError::Kind::NotFound, 2, folder.toStdString());
+  directory_ = WithoutTrailingSlash(QDir::cleanPath(QString::fromStdString(resolved)));
+  Fill();
+  if (fileList_)
+    fileList_->SetDirectory(directory_);
+  emit DirectoryChanged(directory_);
+}
+
+void DirectoryListBox::Fill() {
+  clear();
+  // The path from the root down, each level indented one step more.
+  QStringList parts = directory_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  QString path = QStringLiteral("/");
+  const auto add = [this](const QString& text, const QString& target, int level) {
+    auto* item = new QListWidgetItem(QString(level * 2, QLatin1Char(' ')) + text, this);
+    item->setData(Qt::UserRole, target);
+    return item;
+  };
+  add(QStringLiteral("/"), path, 0);
+  int level = 1;
+  for (const QString& part : parts) {
+    path = path == QLatin1String("/") ? path + part : path + QLatin1Char('/') + part;
+    add(part, path, level++);
+  }
+  setCurrentRow(count() - 1);
+  QDir dir(directory_);
+  const QStringList subs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QString& sub : subs)
+    add(sub, dir.filePath(sub), level);
+}
+
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {}
+
+void FileListBox::SetMask(const QString& mask) {
+  mask_ = mask;
+  Update();
+}
+
+void FileListBox::SetDirectory(const QString& folder) {
+  directory_ = folder;
+  clear();
+  Update();
+}
+
+void FileListBox::Update() {
+  const QString chosen = currentItem() && currentItem()->isSelected() ? currentItem()->text() : QString();
+  clear();
+  if (directory_.isEmpty())
+    return;
+  QDir dir(directory_);
+  dir.setNameFilters({mask_});
+  dir.setFilter(QDir::Files);
+  dir.setSorting(QDir::Name | QDir::IgnoreCase);
+  addItems(dir.entryList());
+  if (!chosen.isEmpty()) {
+    const auto found = findItems(chosen, Qt::MatchExactly);
+    if (!found.isEmpty())
+      setCurrentItem(found.front());
+  }
+}
+
+QString FileListBox::FileName() const {
+  const QListWidgetItem* item = currentItem();
+  if (!item || !item->isSelected())
+    return {};
+  return QDir(directory_).filePath(item->text());
+}
+
+} // namespace pellix::ui

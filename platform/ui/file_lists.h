@@ -1,0 +1,72 @@
+#pragma once
+// The linked drive, folder and file lists of the file dialogs: choosing a
+// drive moves the folder list there, choosing a folder refills the file list.
+// The drives are the file system's roots and the user's home folder.
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace pellix::ui {
+
+class DirectoryListBox;
+class FileListBox;
+
+class DriveComboBox : public QComboBox {
+  Q_OBJECT
+public:
+  explicit DriveComboBox(QWidget* parent = nullptr);
+
+  // The folder list that follows the chosen drive (and that this list follows).
+  void SetDirList(DirectoryListBox* dirList);
+  // The chosen drive's folder.
+  QString Drive() const;
+
+private:
+  void ShowDriveOf(const QString& folder);
+
+  DirectoryListBox* dirList_ = nullptr;
+};
+
+// The folders from the root down to the current folder, then its sub-folders;
+// a double-click or Enter on one goes there.
+class DirectoryListBox : public QListWidget {
+  Q_OBJECT
+public:
+  explicit DirectoryListBox(QWidget* parent = nullptr);
+
+  void SetFileList(FileListBox* fileList);
+  // The current folder, without a trailing "/" (except the root).
+  QString Directory() const { return directory_; }
+  // Goes to folder (letter case ignored); throws FileError when it is missing.
+  void SetDirectory(const QString& folder);
+
+signals:
+  void DirectoryChanged(const QString& folder);
+
+private:
+  void Fill();
+
+  QString directory_;
+  FileListBox* fileList_ = nullptr;
+};
+
+// The files of one folder that match a mask (letter case ignored), sorted.
+class FileListBox : public QListWidget {
+  Q_OBJECT
+public:
+  explicit FileListBox(QWidget* parent = nullptr);
+
+  void SetMask(const QString& mask);
+  void SetDirectory(const QString& folder);
+  QString Directory() const { return directory_; }
+  // Reads the folder again; the chosen file stays chosen while it exists.
+  void Update();
+  // The full path of the chosen file; empty when none is chosen.
+  QString FileName() const;
+
+private:
+  QString directory_;
+  QString mask_ = QStringLiteral("*");
+};
+
+} // namespace pellix::ui

@@ -1,0 +1,28 @@
+#include "platform/ui/shape.h"
+
+#include <QPainter>
+
+namespace pellix::ui {
+
+Shape::Shape(QWidget* parent) : QWidget(parent) {}
+
+void Shape::SetShape(Kind kind, const QColor& brush) {
+  kind_ = kind;
+  brush_ = brush;
+  update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(brush_);
+  const int side = std::min(width(), height()) - 1;
+  const QRect square(0, 0, side, side);
+  if (kind_ == Kind::Circle)
+    painter.drawEllipse(square);
+  else
+    painter.drawRect(square);
+}
+
+} // namespace pellix::ui

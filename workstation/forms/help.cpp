@@ -1,0 +1,43 @@
+#include "workstation/forms/help.h"
+
+#include "platform/text/files.h"
+#include "platform/ui/memo_lines.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+THelpForm::THelpForm(pellix::Session&, QWidget* parent) : Form(parent) {
+  setObjectName(QStringLiteral("HelpForm"));
+  setWindowTitle(QStringLiteral("Pellix súgó"));
+  SetEscCloses(false);
+  resize(640, 480);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  QFont serif(QStringLiteral("Times New Roman"));
+  serif.setStyleHint(QFont::Serif);
+  serif.setPointSize(12);
+  Memo1->setFont(serif);
+  Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #ffffe1; color: black; }"));
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Memo1);
+}
+
+void THelpForm::ShowHelp(const std::string& path, bool modal) {
+  helpTextFile_ = path;
+  if (modal)
+    ShowModal();
+  else
+    ShowNonModal();
+}
+
+void THelpForm::FormShow() {
+  Memo1->clear();
+  setWindowTitle(QStringLiteral("Pellix súgó: ") + QString::fromStdString(helpTextFile_));
+  if (pellix::FileExists(helpTextFile_))
+    pellix::ui::SetMemoLines(*Memo1, pellix::ReadTextLines(helpTextFile_));
+}
+
+void THelpForm::FormClose() { pellix::WriteTextLines(helpTextFile_, pellix::ui::MemoLines(*Memo1)); }

@@ -1,0 +1,48 @@
+#pragma once
+// The open-record dialog "Pellix vizsgálat megnyitása": drive, folder and file
+// lists (*.jb3) starting at the archive, a preview of the chosen record (its
+// head and the examined person's picture), and opening it.
+
+#include "platform/ui/form.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace pellix {
+struct Session;
+namespace ui {
+class DirectoryListBox;
+class DriveComboBox;
+class FileListBox;
+} // namespace ui
+} // namespace pellix
+
+class TMegnyitForm : public pellix::ui::Form {
+  Q_OBJECT
+public:
+  explicit TMegnyitForm(pellix::Session& session, QWidget* parent = nullptr);
+  ~TMegnyitForm() override;
+
+  // Reads the file list again (after a record was saved).
+  void RefreshFileList();
+
+protected:
+  void FormShow() override;
+
+private:
+  void FileListBox1Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn6Click();
+
+  pellix::Session& session_;
+  pellix::ui::DriveComboBox* DriveComboBox1 = nullptr;
+  pellix::ui::DirectoryListBox* DirectoryListBox1 = nullptr;
+  pellix::ui::FileListBox* FileListBox1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QLabel* Image1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  QPushButton* BitBtn6 = nullptr;
+};

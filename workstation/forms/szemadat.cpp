@@ -1,0 +1,430 @@
+#include "workstation/forms/szemadat.h"
+
+#include "platform/text/utf8.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/services.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/spin_edit.h"
+#include "platform/ui/upper_case_validator.h"
+#include "scoring/examination.h"
+#include "workstation/forms/forms.h"
+#include "workstation/forms/help.h"
+#include "workstation/forms/kalend.h"
+#include "workstation/forms/kodkell.h"
+#include "workstation/forms/main.h"
+#include "workstation/forms/overwrite.h"
+#include "workstation/forms/vv_lista.h"
+#include "workstation/model/examiner_list.h"
+#include "workstation/model/guide.h"
+#include "workstation/model/record_file.h"
+#include "workstation/model/session.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+
+using pellix::ui::Guard;
+using pellix::ui::RunGuarded;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// An edit field that reports clicks and double-clicks.
+class ClickEdit : public QLineEdit {
+public:
+  using QLineEdit::QLineEdit;
+  std::function<void()> onClick;
+  std::function<void()> onDoubleClick;
+
+protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && onClick && rect().contains(event->position().toPoint()))
+      RunGuarded(onClick);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && onDoubleClick)
+      RunGuarded(onDoubleClick);
+  }
+};
+
+// A combo box that reports each opening of its list before it opens.
+class DropDownComboBox : public QComboBox {
+public:
+  using QComboBox::QComboBox;
+  std::function<void()> onDropDown;
+
+  void showPopup() override {
+    if (onDropDown)
+      RunGuarded(onDropDown);
+    QComboBox::showPopup();
+  }
+};
+
+QGroupBox* Group(const QString& title, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  return box;
+}
+
+} // namespace
+
+TSzemAd::TSzemAd(pellix::Session& session, QWidget* parent) : Form(parent), session_(session) {
+  setObjectName(QStringLiteral("SzemAd"));
+  setWindowTitle(QStringLiteral("Pellix személyi adatok"));
+  SetCloseBox(false);
+  BuildControls();
+
+  // FormCreate: the examination of a new program run is male and 30 years
+  // old, and no record list is being exported.
+  session_.ListExportActive = false;
+  session_.Exam.IsMale = true;
+  session_.Exam.Age = 30;
+  ComboBox3->setCurrentIndex(7);
+  Label1->setText(Q(pellix::SchoolingCaption(7)));
+  if (const auto names = pellix::ReadExaminerList(session_)) {
+    for (const auto& name : *names)
+      ComboBox1->addItem(Q(name));
+    ComboBox1->setEditText(QString());
+  }
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, Guard([this] { Timer1Timer(); }));
+  Timer1->start();
+}
+
+void TSzemAd::BuildControls() {
+  auto* codeBox = Group(QStringLiteral("a VSZ. kódja"), this);
+  Shape99 = new pellix::ui::Shape(codeBox);
+  Shape99->setObjectName(QStringLiteral("Shape99"));
+  Shape99->setFixedSize(14, 14);
+  Shape99->hide();
+  Edit1 = new QLineEdit(codeBox);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setValidator(new pellix::ui::UpperCaseValidator(Edit1));
+  auto* codeLayout = new QHBoxLayout(codeBox);
+  codeLayout->addWidget(Shape99);
+  codeLayout->addWidget(Edit1, 1);
+
+  auto* nameBox = Group(QStringLiteral(" a Vsz. neve "), this);
+  Edit2 = new QLineEdit(nameBox);
+  Edit2->setObjectName(QStringLiteral("Edit2"));
+  (new QHBoxLayout(nameBox))->addWidget(Edit2);
+
+  auto* sexBox = Group(QStringLiteral(" neme "), this);
+  RadioButton1 = new QRadioButton(QStringLiteral("férfi"), sexBox);
+  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  RadioButton2 = new QRadioButton(QStringLiteral("nő"), sexBox);
+  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+  RadioButton1->setChecked(true);
+  auto* sexLayout = new QHBoxLayout(sexBox);
+  sexLayout->addWidget(RadioButton1);
+  sexLayout->addWidget(RadioButton2);
+
+  auto* ageBox = Group(QStringLiteral(" életkora (12 - 99 év) "), this);
+  SpinEdit1 = new pellix::ui::SpinEdit(ageBox);
+  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+  SpinEdit1->SetRange(pellix::kMinAge, pellix::kMaxAge);
+  SpinEdit1->SetValue(30);
+  auto* ageLayout = new QHBoxLayout(ageBox);
+  ageLayout->addWidget(SpinEdit1);
+  ageLayout->addWidget(new QLabel(QStringLiteral("év"), ageBox));
+  ageLayout->addStretch();
+
+  auto* schoolBox = Group(QStringLiteral("A VSZ. iskolázottsága"), this);
+  ComboBox3 = new QComboBox(schoolBox);
+  ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+  for (const char* label : pellix::SchoolingLabels())
+    ComboBox3->addItem(QString::fromUtf8(label));
+  Label1 = new QLabel(schoolBox);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  auto* schoolLayout = new QVBoxLayout(schoolBox);
+  schoolLayout->addWidget(ComboBox3);
+  schoolLayout->addWidget(Label1);
+
+  auto* dateBox = Group(QStringLiteral(" a vizsg. időpontja "), this);
+  auto* dateEdit = new ClickEdit(dateBox);
+  Edit3 = dateEdit;
+  Edit3->setObjectName(QStringLiteral("Edit3"));
+  (new QHBoxLayout(dateBox))->addWidget(Edit3);
+
+  auto* examinerBox = Group(QStringLiteral(" a vizsg. vezetője "), this);
+  auto* examinerCombo = new DropDownComboBox(examinerBox);
+  ComboBox1 = examinerCombo;
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  ComboBox1->setEditable(true);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  SpeedButton3 = new QToolButton(examinerBox);
+  SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+  SpeedButton3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  SpeedButton3->setFocusPolicy(Qt::NoFocus);
+  auto* examinerLayout = new QHBoxLayout(examinerBox);
+  examinerLayout->addWidget(ComboBox1, 1);
+  examinerLayout->addWidget(SpeedButton3);
+
+  BitBtn7 = new QPushButton(QStringLiteral("mégse"), this);
+  BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
+  BitBtn3 = new QPushButton(QStringLiteral("súgó"), this);
+  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+  BitBtn1 = new QPushButton(QStringLiteral("kész"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  QFont bold = BitBtn1->font();
+  bold.setBold(true);
+  BitBtn1->setFont(bold);
+  for (QPushButton* button : {BitBtn7, BitBtn3, BitBtn1})
+    button->setAutoDefault(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(BitBtn7);
+  buttons->addWidget(BitBtn3);
+  buttons->addStretch();
+  buttons->addWidget(BitBtn1);
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(codeBox, 0, 0);
+  grid->addWidget(nameBox, 0, 1);
+  grid->addWidget(sexBox, 1, 0);
+  grid->addWidget(ageBox, 1, 1);
+  grid->addWidget(schoolBox, 2, 0);
+  grid->addWidget(dateBox, 2, 1);
+  grid->addWidget(examinerBox, 3, 0, 1, 2);
+  grid->addLayout(buttons, 4, 0, 1, 2);
+  grid->setColumnMinimumWidth(0, 240);
+  grid->setColumnMinimumWidth(1, 240);
+
+  connect(Edit1, &QLineEdit::textChanged, this, Guard([this] { Edit1Change(); }));
+  connect(Edit2, &QLineEdit::textChanged, this, Guard([this] { Edit2Change(); }));
+  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+    if (on)
+      RunGuarded([this] { RadioButton1Click(); });
+  });
+  connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+    if (on)
+      RunGuarded([this] { RadioButton2Click(); });
+  });
+  connect(SpinEdit1, &QLineEdit::textChanged, this, Guard([this] { SpinEdit1Change(); }));
+  SpinEdit1->onExit = [this] { SpinEdit1Exit(); };
+  connect(ComboBox3, &QComboBox::activated, this, Guard([this] { ComboBox3Change(); }));
+  connect(Edit3, &QLineEdit::textChanged, this, Guard([this] { Edit3Change(); }));
+  dateEdit->onClick = [this] { Edit3Click(); };
+  dateEdit->onDoubleClick = [this] { Edit3DblClick(); };
+  connect(ComboBox1, &QComboBox::editTextChanged, this, Guard([this] { ComboBox1Change(); }));
+  examinerCombo->onDropDown = [this] { ComboBox1DropDown(); };
+  connect(SpeedButton3, &QToolButton::clicked, this, Guard([this] { SpeedButton3Click(); }));
+  connect(BitBtn7, &QPushButton::clicked, this, [this] { reject(); });
+  connect(BitBtn3, &QPushButton::clicked, this, Guard([this] { BitBtn3Click(); }));
+  connect(BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
+}
+
+QString TSzemAd::CodeText() const { return Edit1->text(); }
+
+void TSzemAd::SetCodeText(const QString& text) { Edit1->setText(pellix::ui::UpperCase(text)); }
+
+void TSzemAd::SetDateText(const QString& text) { Edit3->setText(text); }
+
+// --- Activation -----------------------------------------------------------
+
+void TSzemAd::FormShow() {
+  // The code field's text, the date and the examiner are the session's: the
+  // fields show them as they stand before the activation changes anything.
+  {
+    const QSignalBlocker quietCode(Edit1);
+    const QSignalBlocker quietDate(Edit3);
+    const QSignalBlocker quietExaminer(ComboBox1);
+    Edit1->setText(pellix::ui::UpperCase(Q(session_.CodeField)));
+    session_.CodeField = Edit1->text().toStdString();
+    Edit3->setText(Q(session_.Exam.ExamDate));
+    ComboBox1->setEditText(Q(session_.Exam.Examiner));
+  }
+  const pellix::Examination& exam = session_.Exam;
+  // Each field that shows something new runs its change handler.
+  flags_.PersonalDataChanged = false;
+  Edit1->setText(Q(pellix::ToUpperText(exam.ExamCode)));
+  Edit2->setText(Q(session_.Exam.ExamineeName));
+  SpinEdit1->SetValue(session_.Exam.Age);
+  const int schooling = session_.Exam.Schooling;
+  ComboBox3->setCurrentIndex(schooling >= 1 && schooling <= ComboBox3->count() ? schooling - 1 : -1);
+  (session_.Exam.IsMale ? RadioButton1 : RadioButton2)->setChecked(true);
+  Label1->setText(Q(pellix::SchoolingCaption(ComboBox3->currentIndex())));
+  // A code is marked as naming a record only after it was edited here.
+  flags_.CodeExists = false;
+  flags_.CodeWarningShown = false;
+  Edit1->setFocus();
+}
+
+// --- Field handlers ---------------------------------------------------------
+
+void TSzemAd::Edit1Change() {
+  session_.CodeField = Edit1->text().toStdString();
+  const auto forbidden = pellix::CheckCode(session_, flags_, session_.CodeField);
+  if (!forbidden)
+    return;
+  pellix::ui::ShowMessageBox(Q(pellix::ForbiddenCharWarning(forbidden->character)));
+  // Setting the shorter text runs the check again.
+  Edit1->setText(Q(forbidden->before));
+}
+
+void TSzemAd::Edit2Change() {
+  session_.Exam.ExamineeName = Edit2->text().toStdString();
+  flags_.PersonalDataChanged = true;
+}
+
+void TSzemAd::RadioButton1Click() {
+  session_.Exam.IsMale = true;
+  flags_.PersonalDataChanged = true;
+}
+
+void TSzemAd::RadioButton2Click() {
+  session_.Exam.IsMale = false;
+  flags_.PersonalDataChanged = true;
+}
+
+void TSzemAd::SpinEdit1Change() {
+  if (!SpinEdit1->text().isEmpty())
+    flags_.PersonalDataChanged = true;
+}
+
+void TSzemAd::SpinEdit1Exit() {
+  // A text that is no whole number raises the conversion error here; the
+  // field keeps its text and the age its value.
+  const int age = pellix::AgeOnLeavingField(SpinEdit1->text().toStdString());
+  if (SpinEdit1->text() != QString::number(age))
+    SpinEdit1->SetValue(age);
+  session_.Exam.Age = static_cast<std::uint8_t>(SpinEdit1->Value());
+}
+
+void TSzemAd::ComboBox3Change() {
+  flags_.PersonalDataChanged = true;
+  Label1->setText(Q(pellix::SchoolingCaption(ComboBox3->currentIndex())));
+}
+
+void TSzemAd::Edit3Change() {
+  session_.Exam.ExamDate = Edit3->text().toStdString();
+  flags_.PersonalDataChanged = true;
+}
+
+void TSzemAd::ComboBox1Change() {
+  session_.Exam.Examiner = ComboBox1->currentText().toStdString();
+  flags_.PersonalDataChanged = true;
+}
+
+void TSzemAd::Edit3Click() {
+  if (Edit3->text().isEmpty())
+    ShowDatePicker();
+}
+
+void TSzemAd::Edit3DblClick() { ShowDatePicker(); }
+
+void TSzemAd::ShowDatePicker() {
+  if (TKalendForm* picker = pellix::AppForms().KalendForm)
+    picker->ShowModal();
+}
+
+void TSzemAd::ComboBox1DropDown() {
+  const auto names = pellix::ReadExaminerList(session_);
+  if (!names)
+    return;
+  // The typed examiner stays; only the list changes.
+  const QSignalBlocker quiet(ComboBox1);
+  const QString text = ComboBox1->currentText();
+  ComboBox1->clear();
+  for (const auto& name : *names)
+    ComboBox1->addItem(Q(name));
+  ComboBox1->setEditText(text);
+}
+
+void TSzemAd::SpeedButton3Click() {
+  if (TVV_lista* editor = pellix::AppForms().VV_lista)
+    editor->ShowModal();
+}
+
+void TSzemAd::BitBtn3Click() {
+  if (THelpForm* help = pellix::AppForms().HelpForm)
+    help->ShowHelp(session_.Path("help/h_szemad.txt"), true);
+}
+
+void TSzemAd::BitBtn1Click() {
+  if (Edit1->text().isEmpty()) {
+    if (TKodKellForm* warning = pellix::AppForms().KodKellForm)
+      warning->ShowModal();
+    return;
+  }
+  // A code that names a record gets the overwrite warning in the close query.
+  accept();
+}
+
+void TSzemAd::Timer1Timer() {
+  if (!flags_.CodeExists && !flags_.CodeWarningShown) {
+    Shape99->hide();
+    return;
+  }
+  Shape99->show();
+  if (Shape99->kind() == pellix::ui::Shape::Kind::Square)
+    Shape99->SetShape(pellix::ui::Shape::Kind::Circle, QColor(255, 255, 0));
+  else
+    Shape99->SetShape(pellix::ui::Shape::Kind::Square, QColor(0, 255, 0));
+}
+
+// --- Closing ------------------------------------------------------------------
+
+void TSzemAd::FormCloseQuery(bool& canClose) {
+  // "kész", and also "mégse" and Esc: a code that names a record of the
+  // archive is shown in the overwrite warning before the dialog closes, where
+  // it can still be changed. Cancelling must not replace another record
+  // without a word.
+  if (flags_.CodeExists) {
+    if (TOverWriteForm* warning = pellix::AppForms().OverWriteForm)
+      warning->ShowModal();
+  }
+  canClose = true;
+}
+
+void TSzemAd::FormClose() {
+  TMainForm* main = pellix::AppForms().MainForm;
+  if (main)
+    main->EnablePersonalDataButtons();
+  pellix::StorePersonalData(session_, {Edit1->text().toStdString(), Edit2->text().toStdString(),
+                                       SpinEdit1->text().toStdString(), RadioButton1->isChecked(),
+                                       ComboBox3->currentIndex(), Edit3->text().toStdString(),
+                                       ComboBox1->currentText().toStdString()});
+  // The fields are stored: a failure of a later step is shown, ends the
+  // closing there, and the dialog still closes.
+  RunGuarded([this] { FinishClosing(); });
+}
+
+void TSzemAd::FinishClosing() {
+  TMainForm* main = pellix::AppForms().MainForm;
+  // A guide text that cannot be shown is the guide's failure: it is shown
+  // and the closing goes on.
+  RunGuarded([&] {
+    if (main)
+      main->ApplyGuideEvent(pellix::GuideEvent::PersonalDataClosed);
+    else
+      pellix::MoveGuide(session_.WizardStep, pellix::GuideEvent::PersonalDataClosed);
+  });
+  pellix::WritePersonalDataFile(session_);
+  if (session_.Exam.ExamCode.empty())
+    return;
+  if (main) {
+    main->EnableExaminationCommands();
+    main->SetExamCaption();
+  }
+  if (pellix::RecordNeedsRewrite(session_, flags_)) {
+    pellix::WriteRecord(session_, session_.Exam.ExamCode);
+    // The diagram window (DiagForm, modal) follows here once it exists.
+  }
+}
