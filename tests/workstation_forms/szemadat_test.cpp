@@ -54,7 +54,12 @@ protected:
     forms.KalendForm = &kalend;
     forms.VV_lista = &vvLista;
     forms.HelpForm = &help;
-    previousFolder = std::filesystem::current_path();
+    // Closing the dialog enters the program folder; the test gives the
+    // process its folder back (or a lasting one when it had none left).
+    std::error_code ec;
+    previousFolder = std::filesystem::current_path(ec);
+    if (ec)
+      previousFolder = std::filesystem::temp_directory_path();
   }
   void TearDown() override {
     pellix::AppForms() = pellix::Forms{};
@@ -386,6 +391,20 @@ TEST_F(SzemAdTest, ExaminerListEditorSavesAndTheComboTakesTheListWhenItOpens) {
   EXPECT_EQ(combo->count(), 3);
   EXPECT_EQ(combo->itemText(2), QString::fromUtf8("Szőke Benedek"));
   EXPECT_EQ(combo->currentText(), "Valaki");
+  szemAd.CloseForm();
+}
+
+TEST_F(SzemAdTest, ExaminerListEditorSavesWhenAnotherWindowOfTheProgramIsActivated) {
+  vvLista.show();
+  QApplication::processEvents();
+  vvLista.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&vvLista, 1000));
+  vvLista.findChild<QPlainTextEdit*>("Memo1")->setPlainText("Uj Vezeto");
+  Open();
+  szemAd.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&szemAd, 1000));
+  EXPECT_FALSE(vvLista.isVisible());
+  EXPECT_EQ(folder.Read("vv.lis"), "Uj Vezeto\r\n");
   szemAd.CloseForm();
 }
 
