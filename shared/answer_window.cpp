@@ -61,9 +61,12 @@ AnswerWindow::AnswerWindow(AnswerArray& answers, int& currentItem, const bool& b
   setWindowTitle(QStringLiteral("Lehetőleg minél több kérdésre válaszoljon"));
   SetCloseBox(false);
   SetEscCloses(false); // Esc is an answer here
-  QFont windowFont = font();
+  // The font the item texts are wrapped and shown in: 13 pixels, in a face
+  // that every installation has (fonts-dejavu-core), so that the longest
+  // item texts keep to three lines of 407 pixels.
+  QFont windowFont(QStringLiteral("DejaVu Sans"));
+  windowFont.setStyleHint(QFont::SansSerif);
   windowFont.setPixelSize(13);
-  windowFont.setBold(true);
   setFont(windowFont);
   setFixedSize(780, 400);
   BuildControls(options_.finishCaption);

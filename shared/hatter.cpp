@@ -1,6 +1,7 @@
 #include "shared/hatter.h"
 
 #include "platform/ui/error_box.h"
+#include "platform/ui/services.h"
 #include "shared/drawn_picture.h"
 
 #include <QVBoxLayout>
@@ -22,6 +23,8 @@ THatterForm::THatterForm(std::function<void()> showAnswerWindow, QWidget* parent
 }
 
 void THatterForm::ShowBackground() {
+  // The whole screen, also where the window system does not maximise.
+  setGeometry(QRect(QPoint(0, 0), pellix::ui::Services().ScreenSize()));
   setWindowState(windowState() | Qt::WindowMaximized);
   ShowNonModal();
 }

@@ -8,6 +8,7 @@
 #include "workstation/forms/forms.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/main.h"
+#include "workstation/model/record_file.h"
 #include "workstation/model/session.h"
 
 using pellix::AppForms;
@@ -58,8 +59,9 @@ void TBevitelForm::FormCloseQuery(bool& canClose) {
 }
 
 void TBevitelForm::FormClose() {
-  // WriteRecord(ExamCode) comes first: a failure ends the close here, the
-  // window stays open on the same item.
+  // The record first: a failure ends the close here (the error box shows it)
+  // and the window stays open on the same item.
+  pellix::WriteRecord(session_, session_.Exam.ExamCode);
   if (THatterForm* background = AppForms().HatterForm)
     background->CloseForm();
   if (session_.WizardStep == 2) {

@@ -1,0 +1,119 @@
+// The main window's three test commands: the booklet mode, the main window
+// hidden or kept, the background window, the post-test window, and the answer
+// window modal or not.
+
+#include "shared/hatter.h"
+#include "shared/utoteszt.h"
+#include "tests/support/fake_services.h"
+#include "tests/workstation_forms/sample_installation.h"
+#include "workstation/forms/bevitel.h"
+#include "workstation/forms/forms.h"
+#include "workstation/forms/main.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace pellix::test {
+namespace {
+
+class TestCommands : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Fakes().Reset();
+    install.session.Exam.ExamCode = "PARANCS";
+    install.session.CodeField = "PARANCS";
+    windows_ = std::make_unique<ProgramWindows>(install.session, CommandLine());
+    Main().show();
+    Main().SetLoginText(kTestPassword);
+    ASSERT_TRUE(Main().LoggedIn());
+    Main().EnableExaminationCommands();
+    Fakes().Reset();
+  }
+  void TearDown() override {
+    Fakes().onModal = nullptr;
+    windows_.reset();
+  }
+
+  TMainForm& Main() { return windows_->Main(); }
+  void Trigger(const char* item) {
+    auto* action = Main().findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    ASSERT_TRUE(action->isEnabled()) << item;
+    action->trigger();
+  }
+  // What each command shows, taken while the answer window is open.
+  struct Seen {
+    bool answerWindowModal = false;
+    bool mainVisible = false;
+    bool backgroundVisible = false;
+    bool postTestVisible = false;
+    bool bookletMode = false;
+  };
+  Seen Look() {
+    const Forms& forms = AppForms();
+    return {forms.BevitelForm->isModal(), Main().isVisible(), forms.HatterForm->isVisible(),
+            forms.UtotesztForm->isVisible(), install.session.BookletMode};
+  }
+
+  SampleInstallation install;
+  std::unique_ptr<ProgramWindows> windows_;
+};
+
+TEST_F(TestCommands, FromTheAnswerSheetKeepsTheMainWindowAndRunsTheAnswerWindowModally) {
+  Seen seen;
+  Fakes().onModal = [&](QDialog& dialog) {
+    if (dialog.objectName() == QStringLiteral("BevitelForm"))
+      seen = Look();
+  };
+  Trigger("vizsglatfzetbl1");
+  EXPECT_EQ(Fakes().modalWindows, QStringList{QStringLiteral("BevitelForm")});
+  EXPECT_TRUE(seen.bookletMode);
+  EXPECT_TRUE(seen.mainVisible);
+  EXPECT_TRUE(seen.backgroundVisible);
+  EXPECT_FALSE(seen.postTestVisible);
+  // The answer window closed (the booklet close needs no password): the
+  // background window went with it.
+  EXPECT_FALSE(AppForms().BevitelForm->isVisible());
+  EXPECT_FALSE(AppForms().HatterForm->isVisible());
+}
+
+TEST_F(TestCommands, AtTheComputerHidesTheMainWindowUntilThePasswordBringsItBack) {
+  Seen seen;
+  Fakes().onModal = [&](QDialog& dialog) {
+    if (dialog.objectName() == QStringLiteral("BevitelForm")) {
+      seen = Look();
+      AppForms().BevitelForm->CloseForm();
+    } else if (dialog.objectName() == QStringLiteral("JelszoForm")) {
+      dialog.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"))->setText(QString::fromLatin1(kTestPassword));
+      dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    }
+  };
+  Trigger("vizsglatVSZagpeltt1");
+  EXPECT_FALSE(seen.bookletMode);
+  EXPECT_FALSE(seen.mainVisible);
+  EXPECT_TRUE(seen.backgroundVisible);
+  EXPECT_TRUE(Fakes().modalWindows.contains(QStringLiteral("InstrukForm")));
+  EXPECT_TRUE(Fakes().modalWindows.contains(QStringLiteral("JelszoForm")));
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_FALSE(AppForms().BevitelForm->isVisible());
+}
+
+TEST_F(TestCommands, ThePostTestShowsItsWindowAndLeavesTheAnswerWindowModeless) {
+  Trigger("uttesztmegnemvlaszoltkrdsekptlsa1");
+  const Seen seen = Look();
+  EXPECT_TRUE(Fakes().modalWindows.isEmpty());
+  EXPECT_TRUE(AppForms().BevitelForm->isVisible());
+  EXPECT_FALSE(seen.answerWindowModal);
+  EXPECT_TRUE(seen.bookletMode);
+  EXPECT_TRUE(seen.mainVisible);
+  EXPECT_TRUE(seen.backgroundVisible);
+  EXPECT_TRUE(seen.postTestVisible);
+  AppForms().BevitelForm->CloseForm();
+  EXPECT_TRUE(AppForms().UtotesztForm->isVisible()); // only "kész, befejeztem" closes it too
+  AppForms().UtotesztForm->CloseForm();
+}
+
+} // namespace
+} // namespace pellix::test
