@@ -2,21 +2,11 @@
 
 #include "platform/text/files.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/memo_lines.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString JoinLines(const std::vector<std::string>& lines) {
-  QStringList list;
-  for (const std::string& line : lines)
-    list << QString::fromStdString(line);
-  return list.join(QLatin1Char('\n'));
-}
-
-} // namespace
 
 TInstrukForm::TInstrukForm(const std::string& programFolder, std::function<void()> markShown,
                            std::function<void()> showCurrentItem, QWidget* parent)
@@ -51,14 +41,13 @@ void TInstrukForm::FormShow() { BitBtn1->setFocus(); }
 void TInstrukForm::FormActivate() {
   markShown_();
   // A missing file ends here with the error box; the box keeps its text.
-  const QString text = JoinLines(pellix::ReadTextLines(programFolder_ + "help/h_instru.txt"));
-  if (text != Memo1->toPlainText())
-    Memo1->setPlainText(text);
+  const auto lines = pellix::ReadTextLines(programFolder_ + "help/h_instru.txt");
+  if (lines != pellix::ui::MemoLines(*Memo1))
+    pellix::ui::SetMemoLines(*Memo1, lines);
 }
 
 void TInstrukForm::Memo1Change() {
-  pellix::WriteTextLines(programFolder_ + "help/instruk.txt",
-                         pellix::SplitLines(Memo1->toPlainText().toStdString()));
+  pellix::WriteTextLines(programFolder_ + "help/instruk.txt", pellix::ui::MemoLines(*Memo1));
 }
 
 void TInstrukForm::BitBtn1Click() { CloseForm(); }

@@ -61,7 +61,7 @@ TEST_F(InstrukTest, ActivationMarksTheInstructionsShownAndLoadsTheShippedText) {
   form.show();
   Settle();
   EXPECT_TRUE(shown);
-  EXPECT_EQ(memo->toPlainText(), QStringLiteral("Kedves Vizsgálati Személy!\nVálaszoljon!"));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("Kedves Vizsgálati Személy!\nVálaszoljon!\n"));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Íme a feladat"));
   EXPECT_TRUE(Find<QPushButton>(form, "BitBtn1")->hasFocus());
   // The load changed the box: instruk.txt holds the text, h_instru.txt is untouched.
@@ -74,9 +74,9 @@ TEST_F(InstrukTest, EveryEditRewritesInstrukTxtAndTheNextOpeningShowsTheShippedT
   Settle();
   memo->moveCursor(QTextCursor::End);
   QTest::keyClicks(memo, "Ab");
-  EXPECT_EQ(folder.Read("help/instruk.txt"), "Kedves Vizsg\xE1lati Szem\xE9ly!\r\nV\xE1laszoljon!Ab\r\n");
+  EXPECT_EQ(folder.Read("help/instruk.txt"), "Kedves Vizsg\xE1lati Szem\xE9ly!\r\nV\xE1laszoljon!\r\nAb\r\n");
   QTest::keyClick(memo, Qt::Key_Backspace);
-  EXPECT_EQ(folder.Read("help/instruk.txt"), "Kedves Vizsg\xE1lati Szem\xE9ly!\r\nV\xE1laszoljon!A\r\n");
+  EXPECT_EQ(folder.Read("help/instruk.txt"), "Kedves Vizsg\xE1lati Szem\xE9ly!\r\nV\xE1laszoljon!\r\nA\r\n");
   QTest::mouseClick(Find<QPushButton>(form, "BitBtn1"), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(refreshes, 1); // closing refreshes the answer window
@@ -84,7 +84,7 @@ TEST_F(InstrukTest, EveryEditRewritesInstrukTxtAndTheNextOpeningShowsTheShippedT
 
   form.show();
   Settle();
-  EXPECT_EQ(memo->toPlainText(), QStringLiteral("Kedves Vizsgálati Személy!\nVálaszoljon!"));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("Kedves Vizsgálati Személy!\nVálaszoljon!\n"));
   form.close(); // the close box also refreshes
   EXPECT_EQ(refreshes, 2);
 }
