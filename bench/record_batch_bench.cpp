@@ -1,0 +1,99 @@
+// Loading and scoring a batch of records, as the group attach and the export
+// do: the cost per record must not grow with the number of records.
+// Each load replaces three files (aktualis/velem.txt, aktualis/notesz.txt,
+// jub.out), each synced to disk, so on a disk the real time is mostly the
+// disk's; TMPDIR=/dev/shm shows the program's own cost.
+
+#include "platform/text/cp1250.h"
+#include "platform/text/files.h"
+#include "workstation/model/record_file.h"
+#include "workstation/model/results.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program folder with the sample scoring files and n generated records.
+class BatchFolder {
+public:
+  explicit BatchFolder(int n) {
+    std::string pattern = (fs::temp_directory_path() / "pellix-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+      throw std::runtime_error("cannot create a temporary folder");
+    folder_ = pattern + "/";
+    for (const char* file : {"skala.txt", "stand.dat", "stand2000.dat", "vezind.dat", "tab.txt"})
+      fs::copy_file(std::string(PELLIX_SOURCE_DATA_DIR) + "/pellix/" + file, folder_ + file);
+    for (const char* sub : {"archivum", "aktualis", "stat"})
+      fs::create_directory(folder_ + sub);
+    unsigned state = 12345;
+    for (int r = 0; r < n; ++r) {
+      pellix::Examination exam;
+      exam.ExamCode = "R" + std::to_string(100000 + r);
+      exam.ExamineeName = "Minta " + std::to_string(r);
+      exam.IsMale = r % 2 == 0;
+      exam.Age = static_cast<std::uint8_t>(18 + r % 60);
+      exam.Schooling = static_cast<std::uint8_t>(1 + r % 21);
+      exam.ExamDate = "2024.03.18.";
+      for (int i = 1; i <= pellix::kItemCount; ++i) {
+        state = state * 1103515245u + 12345u;
+        exam.Answers[i] = static_cast<std::uint8_t>((state >> 16) % 3);
+      }
+      exam.Opinion = {"vélemény: " + exam.ExamCode, ""};
+      exam.Notebook = {"notesz: " + exam.ExamCode, ""};
+      const std::string path = folder_ + "archivum/" + exam.ExamCode + ".jb3";
+      // Written directly: the look-up of a new name in a folder of thousands
+      // of files would make the set-up, not the batch, slow.
+      std::ofstream(path, std::ios::binary)
+          << pellix::Utf8ToCp1250(pellix::JoinLinesCrLf(pellix::RecordLines(exam)));
+      paths_.push_back(path);
+    }
+  }
+  ~BatchFolder() {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  BatchFolder(const BatchFolder&) = delete;
+  BatchFolder& operator=(const BatchFolder&) = delete;
+
+  const std::string& folder() const { return folder_; }
+  const std::vector<std::string>& paths() const { return paths_; }
+
+private:
+  std::string folder_;
+  std::vector<std::string> paths_;
+};
+
+void BM_LoadAndScoreBatch(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const BatchFolder batch(n);
+  pellix::Session session;
+  session.ProgramFolder = batch.folder();
+  session.NormStandard = "2000";
+  for (auto _ : state) {
+    pellix::RunRecordBatch(session, pellix::RecordBatch::ListExport, [&] {
+      for (const std::string& path : batch.paths())
+        pellix::ReadRecord(session, path);
+    });
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  // Seconds per record (shown with an SI prefix: 1.2m is 1.2 ms).
+  state.counters["per_record"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadAndScoreBatch)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
