@@ -2,6 +2,7 @@
 // caption, guide, and the commands that write documents or open windows.
 
 #include "platform/text/files.h"
+#include "platform/ui/memo_lines.h"
 #include "tests/support/fake_services.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/forms.h"
@@ -212,10 +213,7 @@ TEST_F(MainWindowCommands, TheGuideButtonTheStepTextsAndTheBlinking) {
   EXPECT_EQ(install.session.WizardStep, 1);
   EXPECT_TRUE(guide->isChecked());
   EXPECT_FALSE(GuideMemo()->isHidden());
-  QStringList lines;
-  for (const auto& line : ReadTextLines(install.program / "help/h_wiz_1.txt"))
-    lines << QString::fromStdString(line);
-  EXPECT_EQ(GuideMemo()->toPlainText(), lines.join('\n'));
+  EXPECT_EQ(ui::MemoLines(*GuideMemo()), ReadTextLines(install.program / "help/h_wiz_1.txt"));
 
   Tick();
   EXPECT_EQ(Button("SpeedButton1")->text(), "");

@@ -114,9 +114,12 @@ TEST_F(MainWindowLogin, APrefixOrALongerTextDoesNotLogIn) {
 }
 
 TEST_F(MainWindowLogin, TheLoginSwitchLogsInBeforeTheWindowIsShown) {
-  ProgramWindows windows(
-      install.session, CommandLine({std::string("_mrv=") + kTestPassword + ";", install.program / "x.jb3"}));
+  ProgramWindows windows(install.session, CommandLine({std::string("_mrv=") + kTestPassword + ";",
+                                                       install.program / "archivum/MINTA02.jb3"}));
   EXPECT_TRUE(windows.Main().LoggedIn());
+  // The record and its personal data came first.
+  EXPECT_EQ(install.session.Exam.ExamCode, "MINTA02");
+  EXPECT_EQ(Fakes().modalWindows, QStringList{"SzemAd"});
   EXPECT_FALSE(windows.Main().isVisible());
   EXPECT_TRUE(MenusEnabled(windows.Main()));
 }
@@ -153,18 +156,19 @@ TEST_F(MainWindowLogin, WithoutAPasswordFileNothingLogsIn) {
 }
 
 TEST_F(MainWindowLogin, TheLoginOpensTheRecordOfTheCommandLine) {
-  const std::string record = install.program / "archivum/MINTA01.jb3";
-  for (const auto& line : {std::vector<std::string>{record},
-                           std::vector<std::string>{std::string("_mrv=") + kTestPassword + ";", record}}) {
-    Session session = install.session;
-    ProgramWindows windows(session, CommandLine(line));
-    TMainForm& main = windows.Main();
-    main.SetLoginText(kTestPassword);
-    ASSERT_TRUE(main.LoggedIn());
-    EXPECT_EQ(session.Exam.ExamCode, "MINTA01");
-    EXPECT_TRUE(main.windowTitle().startsWith("Quorlith Pellix for Win >> MINTA01: "))
-        << main.windowTitle().toStdString();
-  }
+  ProgramWindows windows(install.session, CommandLine({install.program / "archivum/MINTA01.jb3"}));
+  TMainForm& main = windows.Main();
+  // The record's personal data are answered before the tool bar appears.
+  bool toolBarWhileAsked = true;
+  Fakes().onModal = [&](QDialog&) { toolBarWhileAsked = Shown(main, "Panel1"); };
+  main.SetLoginText(kTestPassword);
+  Fakes().onModal = nullptr;
+  ASSERT_TRUE(main.LoggedIn());
+  EXPECT_EQ(Fakes().modalWindows, QStringList{"SzemAd"});
+  EXPECT_FALSE(toolBarWhileAsked);
+  EXPECT_EQ(install.session.Exam.ExamCode, "MINTA01");
+  EXPECT_TRUE(main.windowTitle().startsWith("Quorlith Pellix for Win >> MINTA01: "))
+      << main.windowTitle().toStdString();
 }
 
 TEST_F(MainWindowLogin, NothingIsOpenedForTwoParametersWithoutTheSwitch) {

@@ -4,6 +4,7 @@
 #include "platform/text/folders.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
+#include "platform/ui/memo_lines.h"
 #include "platform/ui/services.h"
 #include "scoring/competency_document.h"
 #include "scoring/job_profile_document.h"
@@ -53,23 +54,6 @@ using pellix::ui::RunGuarded;
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-std::vector<std::string> LinesOf(const QPlainTextEdit& memo) {
-  std::vector<std::string> lines;
-  const QStringList list = memo.toPlainText().split(QLatin1Char('\n'));
-  for (const QString& line : list)
-    lines.push_back(line.toStdString());
-  if (!lines.empty() && lines.back().empty())
-    lines.pop_back();
-  return lines;
-}
-
-QString TextOfLines(const std::vector<std::string>& lines) {
-  QStringList list;
-  for (const auto& line : lines)
-    list << Q(line);
-  return list.join(QLatin1Char('\n'));
-}
 
 } // namespace
 
@@ -440,7 +424,7 @@ bool TMainForm::ApplyGuideEvent(pellix::GuideEvent event) {
   return move.moved;
 }
 
-void TMainForm::ShowWizardStep() { Memo1->setPlainText(TextOfLines(pellix::LoadGuideStep(session_))); }
+void TMainForm::ShowWizardStep() { pellix::ui::SetMemoLines(*Memo1, pellix::LoadGuideStep(session_)); }
 
 void TMainForm::SpeedButton11Click() { ApplyGuideEvent(pellix::GuideEvent::GuideButton); }
 
@@ -455,7 +439,7 @@ void TMainForm::Timer1Timer() {
   SpeedButton10->setText(blank ? QString() : QStringLiteral("szerkeszt"));
 }
 
-void TMainForm::wizfilementse1Click() { pellix::SaveGuideStep(session_, LinesOf(*Memo1)); }
+void TMainForm::wizfilementse1Click() { pellix::SaveGuideStep(session_, pellix::ui::MemoLines(*Memo1)); }
 
 // --- Commands -----------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "workstation/forms/nagyhelp.h"
 
 #include "platform/text/files.h"
+#include "platform/ui/memo_lines.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -23,10 +24,7 @@ TNagyHelpForm::TNagyHelpForm(pellix::Session&, QWidget* parent) : Form(parent) {
 void TNagyHelpForm::ShowHelpFile(const std::string& path) {
   const std::vector<std::string> lines = pellix::ReadTextLines(path);
   bigHelpTextFile_ = path;
-  QStringList text;
-  for (const auto& line : lines)
-    text << QString::fromStdString(line);
-  Memo1->setPlainText(text.join(QLatin1Char('\n')));
+  pellix::ui::SetMemoLines(*Memo1, lines);
   setWindowTitle(QStringLiteral("Pellix súgó: ") + QString::fromStdString(path));
   ShowNonModal();
 }
