@@ -1,0 +1,137 @@
+// The main road of one examination through the running program on the sample
+// installation: login, "új Pellix", personal data with a code, "vizsgálat
+// (füzetből)", the 300 answers copied by keys, the close that saves and
+// scores, and "HTML" writing the profile document and asking the shell to
+// open it.
+
+#include "platform/text/files.h"
+#include "scoring/compute_results.h"
+#include "scoring/statistics_line.h"
+#include "tests/support/fake_services.h"
+#include "tests/workstation_forms/sample_installation.h"
+#include "workstation/forms/forms.h"
+#include "workstation/forms/main.h"
+#include "workstation/model/record_file.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace pellix::test {
+namespace {
+
+// The answer sheet: mostly "igaz" and "nem igaz", every 17th item undecided.
+int SheetKey(int item) {
+  if (item % 17 == 0)
+    return Qt::Key_Escape;
+  return (item * 7) % 3 == 0 ? Qt::Key_Right : Qt::Key_Left;
+}
+std::uint8_t SheetAnswer(int item) {
+  switch (SheetKey(item)) {
+  case Qt::Key_Escape:
+    return kUndecided;
+  case Qt::Key_Right:
+    return kFalse;
+  default:
+    return kTrue;
+  }
+}
+
+class MainRoad : public ::testing::Test {
+protected:
+  void SetUp() override {
+    // Closing the personal-data dialog enters the program folder, which goes
+    // away with the test.
+    std::error_code ec;
+    previousFolder_ = std::filesystem::current_path(ec);
+    if (ec)
+      previousFolder_ = std::filesystem::temp_directory_path();
+    Fakes().Reset();
+    windows_ = std::make_unique<ProgramWindows>(install.session, CommandLine());
+    Main().show();
+  }
+  void TearDown() override {
+    Fakes().onModal = nullptr;
+    windows_.reset();
+    std::filesystem::current_path(previousFolder_);
+  }
+
+  TMainForm& Main() { return windows_->Main(); }
+  template <typename T> static T* In(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  SampleInstallation install;
+  std::unique_ptr<ProgramWindows> windows_;
+  std::filesystem::path previousFolder_;
+};
+
+TEST_F(MainRoad, AnAnswerSheetCopiedByKeysIsSavedScoredAndPrinted) {
+  QTest::keyClicks(In<QLineEdit>(Main(), "Edit2"), kTestPassword);
+  ASSERT_TRUE(Main().LoggedIn());
+
+  Fakes().onModal = [](QDialog& dialog) {
+    if (dialog.objectName() == QStringLiteral("SzemAd")) {
+      QTest::keyClicks(In<QLineEdit>(dialog, "Edit1"), "ut01");
+      In<QLineEdit>(dialog, "Edit2")->setText(QStringLiteral("Teszt Elek"));
+      QTest::mouseClick(In<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+    } else if (dialog.objectName() == QStringLiteral("BevitelForm")) {
+      // One press and release a key, as the examiner copies the sheet.
+      for (int item = 1; item <= kItemCount; ++item) {
+        QTest::keyPress(&dialog, static_cast<Qt::Key>(SheetKey(item)));
+        QTest::keyRelease(&dialog, static_cast<Qt::Key>(SheetKey(item)));
+      }
+      QTest::keyClick(&dialog, Qt::Key_Q, Qt::ShiftModifier);
+    }
+  };
+  QTest::mouseClick(In<QToolButton>(Main(), "SpeedButton1"), Qt::LeftButton); // "új Pellix"
+  ASSERT_EQ(install.session.Exam.ExamCode, "UT01");
+  auto* fromSheet = Main().findChild<QAction*>(QStringLiteral("vizsglatfzetbl1"));
+  ASSERT_TRUE(fromSheet->isEnabled());
+  fromSheet->trigger();
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{QStringLiteral("SzemAd"), QStringLiteral("BevitelForm")}));
+  EXPECT_FALSE(AppForms().HatterForm == nullptr);
+  EXPECT_TRUE(Fakes().boxes.empty());
+
+  // The record holds the sheet's answers and the personal data.
+  const RecordContent record =
+      ParseRecord(ReadTextFile(install.program / "archivum/UT01.jb3"), install.program / "archivum/UT01.jb3");
+  EXPECT_EQ(record.name, "Teszt Elek");
+  for (int item = 1; item <= kItemCount; ++item)
+    ASSERT_EQ(record.answers[static_cast<std::size_t>(item)], SheetAnswer(item)) << item;
+
+  // The statistics line is the scoring of exactly those answers.
+  Examination sheet = install.session.Exam;
+  for (int item = 1; item <= kItemCount; ++item)
+    sheet.Answers[static_cast<std::size_t>(item)] = SheetAnswer(item);
+  SampleInstallation reference;
+  ScoreSet scores;
+  ASSERT_EQ(ComputeResults(sheet, reference.program.path(), install.session.NormStandard, scores),
+            ScoringStatus::Done);
+  const auto stat = ReadTextLines(install.program / "stat/_sum.dat");
+  const auto line =
+      std::find_if(stat.begin(), stat.end(), [](const std::string& l) { return FirstTabField(l) == "UT01"; });
+  ASSERT_NE(line, stat.end());
+  EXPECT_EQ(*line, StatisticsLine(sheet, scores));
+
+  // "HTML" writes the profile document and hands it to the shell.
+  QTest::mouseClick(In<QToolButton>(Main(), "SpeedButton5"), Qt::LeftButton);
+  const std::string document = install.program / "html/UT01.htm";
+  ASSERT_TRUE(FileExists(document));
+  EXPECT_EQ(Fakes().shellOpened, QStringList{QString::fromStdString(document)});
+  const std::string html = ReadTextFile(document);
+  EXPECT_NE(html.find("UT01"), std::string::npos);
+  EXPECT_NE(html.find("Teszt Elek"), std::string::npos);
+}
+
+} // namespace
+} // namespace pellix::test
