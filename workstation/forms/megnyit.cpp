@@ -88,8 +88,9 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   session_.RecordWritten = [this] { RefreshFileList(); };
 
   // FormCreate: the archive folder; the folder chosen later stays between
-  // openings of the dialog.
-  DirectoryListBox1->SetDirectory(Q(session_.Path("archivum")));
+  // openings of the dialog. A missing archive is reported and the dialog
+  // still exists.
+  pellix::ui::RunGuarded([this] { DirectoryListBox1->SetDirectory(Q(session_.Path("archivum"))); });
 }
 
 TMegnyitForm::~TMegnyitForm() { session_.RecordWritten = nullptr; }

@@ -95,11 +95,13 @@ TSzemAd::TSzemAd(pellix::Session& session, QWidget* parent) : Form(parent), sess
   session_.Exam.Age = 30;
   ComboBox3->setCurrentIndex(7);
   Label1->setText(Q(pellix::SchoolingCaption(7)));
-  if (const auto names = pellix::ReadExaminerList(session_)) {
-    for (const auto& name : *names)
-      ComboBox1->addItem(Q(name));
-    ComboBox1->setEditText(QString());
-  }
+  RunGuarded([this] {
+    if (const auto names = pellix::ReadExaminerList(session_)) {
+      for (const auto& name : *names)
+        ComboBox1->addItem(Q(name));
+      ComboBox1->setEditText(QString());
+    }
+  });
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
