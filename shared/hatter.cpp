@@ -1,9 +1,9 @@
 #include "shared/hatter.h"
 
 #include "platform/ui/error_box.h"
-#include "platform/ui/services.h"
 #include "shared/drawn_picture.h"
 
+#include <QScreen>
 #include <QVBoxLayout>
 
 THatterForm::THatterForm(std::function<void()> showAnswerWindow, QWidget* parent)
@@ -24,7 +24,7 @@ THatterForm::THatterForm(std::function<void()> showAnswerWindow, QWidget* parent
 
 void THatterForm::ShowBackground() {
   // The whole screen, also where the window system does not maximise.
-  setGeometry(QRect(QPoint(0, 0), pellix::ui::Services().ScreenSize()));
+  setGeometry(screen()->geometry());
   setWindowState(windowState() | Qt::WindowMaximized);
   ShowNonModal();
 }

@@ -63,7 +63,7 @@ TEST_F(InstrukTest, ActivationMarksTheInstructionsShownAndLoadsTheShippedText) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(memo->toPlainText(), QStringLiteral("Kedves Vizsgálati Személy!\nVálaszoljon!\n"));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Íme a feladat"));
-  EXPECT_TRUE(Find<QPushButton>(form, "BitBtn1")->hasFocus());
+  EXPECT_EQ(form.focusWidget(), Find<QPushButton>(form, "BitBtn1"));
   // The load changed the box: instruk.txt holds the text, h_instru.txt is untouched.
   EXPECT_EQ(folder.Read("help/instruk.txt"), "Kedves Vizsg\xE1lati Szem\xE9ly!\r\nV\xE1laszoljon!\r\n");
   form.CloseForm();
@@ -160,7 +160,7 @@ TEST_F(CompanionTest, EndOfTestNoticeClosesItselfThenAsksTheAnswerWindowToClose)
     Settle();
     auto* button = Find<QPushButton>(form, "Button1");
     EXPECT_EQ(button->text(), caption);
-    EXPECT_TRUE(button->hasFocus());
+    EXPECT_EQ(form.focusWidget(), button);
     QTest::keyClick(&form, Qt::Key_Escape); // Esc does not close it, nor has it a close box
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
