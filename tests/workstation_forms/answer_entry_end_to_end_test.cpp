@@ -9,6 +9,7 @@
 #include "scoring/statistics_line.h"
 #include "tests/support/fake_services.h"
 #include "tests/workstation_forms/sample_installation.h"
+#include "workstation/forms/bevitel.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/main.h"
 #include "workstation/model/record_file.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -95,6 +97,10 @@ TEST_F(MainRoad, AnAnswerSheetCopiedByKeysIsSavedScoredAndPrinted) {
   };
   QTest::mouseClick(In<QToolButton>(Main(), "SpeedButton1"), Qt::LeftButton); // "új Pellix"
   ASSERT_EQ(install.session.Exam.ExamCode, "UT01");
+  // The reset also refilled the answer window's list.
+  auto* answerList = AppForms().BevitelForm->findChild<QListWidget*>(QStringLiteral("Memo2"));
+  ASSERT_EQ(answerList->count(), kItemCount);
+  EXPECT_EQ(answerList->item(299)->text(), QStringLiteral("300: 3"));
   auto* fromSheet = Main().findChild<QAction*>(QStringLiteral("vizsglatfzetbl1"));
   ASSERT_TRUE(fromSheet->isEnabled());
   fromSheet->trigger();

@@ -447,6 +447,8 @@ void TMainForm::SpeedButton1Click() {
   // The new examination: fields reset, the personal data asked for, then the
   // notebook and opinion started with the code given there.
   pellix::ResetExamination(session_);
+  if (TBevitelForm* answers = pellix::AppForms().BevitelForm)
+    answers->RebuildAnswerList(); // the answer window's list shows the reset answers
   ShowPersonalData();
   pellix::StartCurrentWork(session_);
 }
