@@ -2,6 +2,7 @@
 
 #include "workstation/forms/main.h"
 #include "platform/ui/application.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/services.h"
 #include "workstation/forms/forms.h"
 #include "workstation/model/command_line.h"
@@ -17,6 +18,6 @@ int main(int argc, char** argv) {
 
   pellix::Session session;
   pellix::ProgramWindows windows(session, commandLine);
-  windows.Main().showMaximized();
+  pellix::ui::ShowMaximized(windows.Main());
   return app.exec();
 }

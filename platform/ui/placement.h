@@ -1,0 +1,13 @@
+#pragma once
+// Window placement on the primary screen.
+
+class QWidget;
+
+namespace pellix::ui {
+
+// Shows the window maximised. Without a window manager (a bare X server) the
+// maximised state alone does nothing, so the window first takes the screen's
+// available area.
+void ShowMaximized(QWidget& window);
+
+} // namespace pellix::ui
