@@ -1,6 +1,6 @@
 #pragma once
-// The examiner program's answer window (Part of the answer entry shared with
-// the client, see shared/answer_window.h). Here the examined person may leave
+// The examiner program's answer window (the answer entry itself is shared
+// with the client, see shared/answer_window.h). Here the examined person may leave
 // a test at the computer only with the program password; closing the window
 // saves the record (which scores it), closes the background window and moves
 // the guide on or shows the diagrams.
