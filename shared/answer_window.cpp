@@ -2,6 +2,7 @@
 
 #include "platform/ui/error_box.h"
 #include "platform/ui/services.h"
+#include "platform/ui/shape.h"
 #include "shared/model/item_texts.h"
 
 #include <QButtonGroup>
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -36,23 +36,6 @@ QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent) {
 }
 
 } // namespace
-
-AnswerMarker::AnswerMarker(QWidget* parent) : QWidget(parent), brush_(palette().color(QPalette::Button)) {}
-
-void AnswerMarker::SetBrushColor(const QColor& color) {
-  if (color == brush_)
-    return;
-  brush_ = color;
-  update();
-}
-
-void AnswerMarker::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(brush_);
-  painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-}
 
 AnswerWindow::AnswerWindow(AnswerArray& answers, int& currentItem, const bool& bookletMode, Options options,
                            QWidget* parent)
@@ -97,12 +80,15 @@ void AnswerWindow::BuildControls(const QString& finishCaption) {
     itemLabels_[i]->move(kItemCentreX, kItemResetTop);
   }
 
-  Shape1 = new AnswerMarker(this);
+  const QColor face = palette().color(QPalette::Button);
+  Shape1 = new ui::Shape(this);
   Shape1->setObjectName(QStringLiteral("Shape1"));
   Shape1->setGeometry(150, 172, 140, 58);
-  Shape4 = new AnswerMarker(this);
+  Shape1->SetShape(ui::Shape::Kind::RoundRect, face);
+  Shape4 = new ui::Shape(this);
   Shape4->setObjectName(QStringLiteral("Shape4"));
   Shape4->setGeometry(350, 172, 140, 58);
+  Shape4->SetShape(ui::Shape::Kind::RoundRect, face);
   SpeedButton1 = MakeButton(QStringLiteral("igaz"), "SpeedButton1", QRect(160, 181, 120, 40), this);
   SpeedButton4 = MakeButton(QStringLiteral("nem igaz"), "SpeedButton4", QRect(360, 181, 120, 40), this);
   SpeedButton5 = MakeButton(QStringLiteral("ESC"), "SpeedButton5", QRect(290, 242, 60, 26), this);
@@ -156,8 +142,8 @@ void AnswerWindow::ShowCurrentItem() {
     Memo2->setCurrentRow(item - 1);
   }
   const QColor face = palette().color(QPalette::Button);
-  Shape1->SetBrushColor(session_.CurrentAnswer() == kTrue ? kAqua : face);
-  Shape4->SetBrushColor(session_.CurrentAnswer() == kFalse ? kAqua : face);
+  Shape1->SetShape(ui::Shape::Kind::RoundRect, session_.CurrentAnswer() == kTrue ? kAqua : face);
+  Shape4->SetShape(ui::Shape::Kind::RoundRect, session_.CurrentAnswer() == kFalse ? kAqua : face);
   LayoutItemText(QString::fromUtf8(ItemText(item).data(), static_cast<qsizetype>(ItemText(item).size())));
   if (browsing_)
     return;

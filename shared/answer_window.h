@@ -26,8 +26,9 @@ class QTimer;
 class QToolButton;
 
 namespace pellix {
-
-class AnswerMarker;
+namespace ui {
+class Shape;
+}
 
 class AnswerWindow : public ui::Form {
   Q_OBJECT
@@ -113,8 +114,8 @@ private:
   QLabel* Label5 = nullptr;                          // "Képtelen vagyok eldönteni"
   QToolButton* SpeedButton2 = nullptr;               // "következő"
   QToolButton* SpeedButton3 = nullptr;               // "előző"
-  AnswerMarker* Shape1 = nullptr;                    // behind "igaz"
-  AnswerMarker* Shape4 = nullptr;                    // behind "nem igaz"
+  ui::Shape* Shape1 = nullptr;                       // behind "igaz"
+  ui::Shape* Shape4 = nullptr;                       // behind "nem igaz"
   QToolButton* SpeedButton8 = nullptr;               // "kész, befejeztem"
   QListWidget* Memo2 = nullptr;                      // the answer list
   QToolButton* SpeedButton6 = nullptr;               // "böngészés"
@@ -122,22 +123,6 @@ private:
   QButtonGroup* browseGroup_ = nullptr;
   QLabel* Label4 = nullptr; // "Súgó (F1)"
   QTimer* Timer1 = nullptr;
-};
-
-// A rounded rectangle filled with one colour: the marker behind an answer
-// button that turns aqua when that answer is recorded.
-class AnswerMarker : public QWidget {
-  Q_OBJECT
-public:
-  explicit AnswerMarker(QWidget* parent = nullptr);
-  QColor BrushColor() const { return brush_; }
-  void SetBrushColor(const QColor& color);
-
-protected:
-  void paintEvent(QPaintEvent* event) override;
-
-private:
-  QColor brush_;
 };
 
 } // namespace pellix

@@ -17,6 +17,10 @@ void Shape::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(brush_);
+  if (kind_ == Kind::RoundRect) {
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    return;
+  }
   const int side = std::min(width(), height()) - 1;
   const QRect square(0, 0, side, side);
   if (kind_ == Kind::Circle)

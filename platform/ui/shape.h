@@ -1,5 +1,6 @@
 #pragma once
-// A plain geometric mark: a square or a circle filled with one colour.
+// A plain geometric mark filled with one colour: a square or a circle, or a
+// rounded rectangle over the whole widget.
 
 #include <QColor>
 #include <QWidget>
@@ -9,7 +10,7 @@ namespace pellix::ui {
 class Shape : public QWidget {
   Q_OBJECT
 public:
-  enum class Kind { Square, Circle };
+  enum class Kind { Square, Circle, RoundRect };
 
   explicit Shape(QWidget* parent = nullptr);
 

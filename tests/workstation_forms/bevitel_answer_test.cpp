@@ -1,6 +1,7 @@
 // The answer window: answering and moving, the keys, the browse state and the
 // activation in both modes.
 
+#include "platform/ui/shape.h"
 #include "tests/workstation_forms/answer_entry_fixture.h"
 #include "workstation/forms/bevitel.h"
 
@@ -15,7 +16,7 @@ namespace {
 using Answers = AnswerEntryTest;
 
 QColor MarkerColor(const AnswerEntryTest& t, const char* name) {
-  return t.Find<AnswerMarker>(name)->BrushColor();
+  return t.Find<ui::Shape>(name)->brushColor();
 }
 
 TEST_F(Answers, AnswerAndAdvanceTable) {
