@@ -5,6 +5,7 @@
 #include "shared/hatter.h"
 #include "shared/utoteszt.h"
 #include "tests/support/fake_services.h"
+#include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/bevitel.h"
 #include "workstation/forms/forms.h"
@@ -18,25 +19,15 @@
 namespace pellix::test {
 namespace {
 
-class TestCommands : public ::testing::Test {
+class TestCommands : public RunningProgram {
 protected:
   void SetUp() override {
-    Fakes().Reset();
     install.session.Exam.ExamCode = "PARANCS";
     install.session.CodeField = "PARANCS";
-    windows_ = std::make_unique<ProgramWindows>(install.session, CommandLine());
-    Main().show();
-    Main().SetLoginText(kTestPassword);
-    ASSERT_TRUE(Main().LoggedIn());
+    RunningProgram::SetUp();
+    ASSERT_NO_FATAL_FAILURE(LogIn());
     Main().EnableExaminationCommands();
-    Fakes().Reset();
   }
-  void TearDown() override {
-    Fakes().onModal = nullptr;
-    windows_.reset();
-  }
-
-  TMainForm& Main() { return windows_->Main(); }
   void Trigger(const char* item) {
     auto* action = Main().findChild<QAction*>(QString::fromLatin1(item));
     ASSERT_NE(action, nullptr) << item;
@@ -56,9 +47,6 @@ protected:
     return {forms.BevitelForm->isModal(), Main().isVisible(), forms.HatterForm->isVisible(),
             forms.UtotesztForm->isVisible(), install.session.BookletMode};
   }
-
-  SampleInstallation install;
-  std::unique_ptr<ProgramWindows> windows_;
 };
 
 TEST_F(TestCommands, FromTheAnswerSheetKeepsTheMainWindowAndRunsTheAnswerWindowModally) {

@@ -8,6 +8,7 @@
 #include "scoring/compute_results.h"
 #include "scoring/statistics_line.h"
 #include "tests/support/fake_services.h"
+#include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/bevitel.h"
 #include "workstation/forms/forms.h"
@@ -46,36 +47,7 @@ std::uint8_t SheetAnswer(int item) {
   }
 }
 
-class MainRoad : public ::testing::Test {
-protected:
-  void SetUp() override {
-    // Closing the personal-data dialog enters the program folder, which goes
-    // away with the test.
-    std::error_code ec;
-    previousFolder_ = std::filesystem::current_path(ec);
-    if (ec)
-      previousFolder_ = std::filesystem::temp_directory_path();
-    Fakes().Reset();
-    windows_ = std::make_unique<ProgramWindows>(install.session, CommandLine());
-    Main().show();
-  }
-  void TearDown() override {
-    Fakes().onModal = nullptr;
-    windows_.reset();
-    std::filesystem::current_path(previousFolder_);
-  }
-
-  TMainForm& Main() { return windows_->Main(); }
-  template <typename T> static T* In(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-
-  SampleInstallation install;
-  std::unique_ptr<ProgramWindows> windows_;
-  std::filesystem::path previousFolder_;
-};
+using MainRoad = RunningProgram;
 
 TEST_F(MainRoad, AnAnswerSheetCopiedByKeysIsSavedScoredAndPrinted) {
   QTest::keyClicks(In<QLineEdit>(Main(), "Edit2"), kTestPassword);

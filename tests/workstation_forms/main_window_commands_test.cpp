@@ -4,6 +4,7 @@
 #include "platform/text/files.h"
 #include "platform/ui/memo_lines.h"
 #include "tests/support/fake_services.h"
+#include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/main.h"
@@ -21,19 +22,12 @@
 namespace pellix::test {
 namespace {
 
-class MainWindowCommands : public ::testing::Test {
+class MainWindowCommands : public RunningProgram {
 protected:
   void SetUp() override {
-    Fakes().Reset();
-    windows_ = std::make_unique<ProgramWindows>(install.session, CommandLine());
-    Main().show();
-    Main().SetLoginText(kTestPassword);
-    ASSERT_TRUE(Main().LoggedIn());
-    Fakes().Reset();
+    RunningProgram::SetUp();
+    ASSERT_NO_FATAL_FAILURE(LogIn());
   }
-  void TearDown() override { windows_.reset(); }
-
-  TMainForm& Main() { return windows_->Main(); }
   QAction* Item(const char* name) {
     auto* item = Main().findChild<QAction*>(name);
     EXPECT_NE(item, nullptr) << name;
@@ -46,9 +40,6 @@ protected:
   }
   QPlainTextEdit* GuideMemo() { return Main().findChild<QPlainTextEdit*>("Memo1"); }
   void Tick() { QMetaObject::invokeMethod(Main().findChild<QTimer*>("Timer1"), "timeout"); }
-
-  SampleInstallation install;
-  std::unique_ptr<ProgramWindows> windows_;
 };
 
 struct ItemSpec {

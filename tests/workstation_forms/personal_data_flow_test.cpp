@@ -7,6 +7,7 @@
 #include "platform/ui/file_lists.h"
 #include "platform/ui/shape.h"
 #include "tests/support/fake_services.h"
+#include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/main.h"
@@ -33,21 +34,11 @@
 namespace pellix::test {
 namespace {
 
-class PersonalDataFlow : public ::testing::Test {
+class PersonalDataFlow : public RunningProgram {
 protected:
   void SetUp() override {
-    // Closing the personal-data dialog enters the program folder, which
-    // goes away with the test.
-    std::error_code ec;
-    previousFolder_ = std::filesystem::current_path(ec);
-    if (ec)
-      previousFolder_ = std::filesystem::temp_directory_path();
-    Fakes().Reset();
-    windows_ = std::make_unique<ProgramWindows>(install.session, CommandLine());
-    Main().show();
-    Main().SetLoginText(kTestPassword);
-    ASSERT_TRUE(Main().LoggedIn());
-    Fakes().Reset();
+    RunningProgram::SetUp();
+    ASSERT_NO_FATAL_FAILURE(LogIn());
     // Each modal window is driven by the handler named after it; one that has
     // none is closed with Esc's result.
     Fakes().onModal = [this](QDialog& dialog) {
@@ -56,22 +47,10 @@ protected:
         found->second(dialog);
     };
   }
-  void TearDown() override {
-    windows_.reset();
-    std::filesystem::current_path(previousFolder_);
-  }
-
-  TMainForm& Main() { return windows_->Main(); }
-  Session& S() { return install.session; }
   void Command(const char* item) {
     auto* action = Main().findChild<QAction*>(item);
     ASSERT_NE(action, nullptr) << item;
     action->trigger();
-  }
-  template <typename T> static T* In(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
   }
   static bool MarkBlinks(QDialog& dialog) {
     QMetaObject::invokeMethod(In<QTimer>(dialog, "Timer1"), "timeout");
@@ -79,10 +58,7 @@ protected:
   }
   std::string Record(const char* name) { return install.program.Read(std::string("archivum/") + name); }
 
-  SampleInstallation install;
-  std::unique_ptr<ProgramWindows> windows_;
   std::map<QString, std::function<void(QDialog&)>> drive;
-  std::filesystem::path previousFolder_;
 };
 
 TEST_F(PersonalDataFlow, NewExaminationAsksForThePersonalDataAndWarnsForASampleRecordsCode) {

@@ -1,0 +1,44 @@
+#pragma once
+// A test that runs the whole examiner program offscreen on a copy of the
+// sample installation: every window created in start-up order, the main window
+// shown. Closing the personal-data dialog enters the program folder, which goes
+// away with the test, so the process's folder is given back at the end.
+
+#include "tests/support/fake_services.h"
+#include "tests/workstation_forms/sample_installation.h"
+#include "workstation/forms/forms.h"
+#include "workstation/forms/main.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace pellix::test {
+
+class RunningProgram : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Logs in with the test password, then forgets what the services recorded.
+  void LogIn();
+
+  TMainForm& Main() { return windows_->Main(); }
+  Session& S() { return install.session; }
+
+  template <typename T> static T* In(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  SampleInstallation install;
+  std::unique_ptr<ProgramWindows> windows_;
+
+private:
+  std::filesystem::path previousFolder_;
+};
+
+} // namespace pellix::test
