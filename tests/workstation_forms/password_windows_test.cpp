@@ -158,6 +158,20 @@ TEST_F(PasswordWindows, AnOlderFormFileConvertsAtTheFirstChange) {
   EXPECT_TRUE(again.Main().LoggedIn());
 }
 
+TEST_F(PasswordWindows, PasswordFieldsShowAStarForEveryCharacter) {
+  ProgramWindows windows(install.session, CommandLine());
+  const std::pair<QWidget*, const char*> fields[] = {
+      {&windows.Main(), "Edit2"},   {AppForms().JelszoForm, "MaskEdit1"}, {AppForms().PwForm, "Edit1"},
+      {AppForms().PwForm, "Edit2"}, {AppForms().PwForm, "Edit3"},
+  };
+  for (const auto& [window, name] : fields) {
+    auto* field = window->findChild<QLineEdit*>(name);
+    ASSERT_NE(field, nullptr) << name;
+    field->setText("12a");
+    EXPECT_EQ(field->displayText(), "***") << window->objectName().toStdString() << "." << name;
+  }
+}
+
 TEST_F(PasswordWindows, TheOldPasswordFieldSwitchesDone) {
   ProgramWindows windows(install.session, CommandLine());
   TPwForm& dialog = *AppForms().PwForm;

@@ -116,6 +116,7 @@ void TMainForm::BuildLoginPanel(QWidget* central) {
   Edit2->setObjectName(QStringLiteral("Edit2"));
   Edit2->setFont(bold);
   Edit2->setEchoMode(QLineEdit::Password);
+  Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*", not the style's dot
   loginLayout->addWidget(Label6);
   loginLayout->addWidget(Edit2);
   connect(Edit2, &QLineEdit::textChanged, this, Guard([this] { Edit2Change(); }));
