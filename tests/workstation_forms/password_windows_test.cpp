@@ -158,6 +158,21 @@ TEST_F(PasswordWindows, AnOlderFormFileConvertsAtTheFirstChange) {
   EXPECT_TRUE(again.Main().LoggedIn());
 }
 
+TEST_F(PasswordWindows, AnAcceptedChangeThatCannotBeSavedIsReportedAndHoldsForTheRun) {
+  ProgramWindows windows(install.session, CommandLine());
+  Login(windows.Main());
+  // standard.dat has lost its line 20 since the start.
+  std::string nineteen;
+  for (int i = 1; i <= 19; ++i)
+    nineteen += "sor\r\n";
+  install.program.Write("standard.dat", nineteen);
+  EXPECT_EQ(RunChange(kTestPassword, "97531024", "97531024"), "Panel2");
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_EQ(install.program.Read("standard.dat"), nineteen);
+  EXPECT_TRUE(install.session.ProgramPassword.Matches("97531024"));
+  EXPECT_FALSE(install.session.ProgramPassword.Matches(kTestPassword));
+}
+
 TEST_F(PasswordWindows, PasswordFieldsShowAStarForEveryCharacter) {
   ProgramWindows windows(install.session, CommandLine());
   const std::pair<QWidget*, const char*> fields[] = {
