@@ -158,5 +158,13 @@ TEST(Guide, TurningOffAtAStepRestoresItsBlankCaption) {
   EXPECT_FALSE(blink.IsBlank(2));
 }
 
+TEST(Guide, MovingBackToStepOneRestoresALaterBlankCaption) {
+  GuideBlink blink;
+  blink.Tick(4); // "profillap" blank
+  ASSERT_TRUE(blink.IsBlank(2));
+  blink.Tick(1); // the guide started again without a tick while off
+  EXPECT_EQ(Captions(blink), "-NNNNN");
+}
+
 } // namespace
 } // namespace pellix

@@ -76,14 +76,11 @@ void SaveGuideStep(const Session& session, const std::vector<std::string>& lines
 }
 
 void GuideBlink::Tick(int step) {
-  for (std::size_t entry = 0; entry < kEntrySteps.size(); ++entry) {
-    if (kEntrySteps[entry] != step) {
-      blank_[entry] = false;
-      continue;
-    }
-    blank_[entry] = !blank_[entry];
-    return;
-  }
+  // The entries before the step's own are shown normally and its own caption
+  // toggles. The entries after it are normal too: the guide can move back (to
+  // step 1) while a later caption is blank, and that caption must not stay so.
+  for (std::size_t entry = 0; entry < kEntrySteps.size(); ++entry)
+    blank_[entry] = kEntrySteps[entry] == step ? !blank_[entry] : false;
 }
 
 } // namespace pellix
