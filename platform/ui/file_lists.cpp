@@ -2,6 +2,7 @@
 
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
+#include "platform/ui/error_box.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,9 +33,10 @@ DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
   const QString home = WithoutTrailingSlash(QDir::homePath());
   if (findText(home) < 0)
     addItem(home);
+  // A drive that cannot be entered is reported by the error box.
   connect(this, &QComboBox::activated, this, [this] {
     if (dirList_)
-      dirList_->SetDirectory(Drive());
+      RunGuarded([this] { dirList_->SetDirectory(Drive()); });
   });
 }
 
@@ -59,8 +61,10 @@ void DriveComboBox::ShowDriveOf(const QString& folder) {
 }
 
 DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
-  connect(this, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { SetDirectory(item->data(Qt::UserRole).toString()); });
+  // A folder that has gone meanwhile is reported by the error box.
+  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    RunGuarded([this, folder = item->data(Qt::UserRole).toString()] { SetDirectory(folder); });
+  });
 }
 
 void DirectoryListBox::SetFileList(FileListBox* fileList) {

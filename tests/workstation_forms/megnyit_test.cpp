@@ -1,5 +1,6 @@
 // The open-record dialog on its own: a missing archive at start-up is
-// reported and the dialog still works once the archive is there.
+// reported and the dialog still works once the archive is there; a file
+// chosen by mouse or keyboard is previewed.
 
 #include "workstation/forms/megnyit.h"
 
@@ -8,9 +9,14 @@
 #include "tests/support/temp_folder.h"
 #include "workstation/model/session.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -46,6 +52,73 @@ TEST(MegnyitForm, AMissingArchiveIsReportedAndTheDialogStillWorks) {
   folder.Write("ARCHIVUM/d.jb3", "");
   session.RecordWritten();
   EXPECT_EQ(form.findChild<pellix::ui::FileListBox*>("FileListBox1")->count(), 3);
+}
+
+TEST(MegnyitForm, AFolderThatHasGoneIsReportedAndTheListStays) {
+  Fakes().Reset();
+  pellix::test::TempFolder folder;
+  pellix::Session session;
+  session.ProgramFolder = folder.path();
+  folder.MakeFolder("archivum/regi");
+  TMegnyitForm form(session);
+  auto* folders = form.findChild<pellix::ui::DirectoryListBox*>("DirectoryListBox1");
+  const QString archive = folders->Directory();
+  const auto sub = folders->findItems(QStringLiteral("regi"), Qt::MatchContains);
+  ASSERT_EQ(sub.size(), 1);
+  std::filesystem::remove(folder / "archivum/regi");
+  emit folders->itemActivated(sub.front());
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_EQ(folders->Directory(), archive);
+}
+
+// The head of a record: sex, age, schooling and name, four answer lines and
+// the code line.
+std::string RecordHead(const std::string& first, const std::string& code) {
+  return first + "\r\n" + std::string(90, '3') + "\r\n" + std::string(90, '3') + "\r\n" +
+         std::string(90, '3') + "\r\n" + std::string(30, '3') + "\r\n" + code + "\r\n";
+}
+
+TEST(MegnyitForm, AFileChosenByMouseOrKeyboardIsPreviewed) {
+  Fakes().Reset();
+  pellix::test::TempFolder folder;
+  pellix::Session session;
+  session.ProgramFolder = folder / "pellix/";
+  session.HeaderFolder = folder / "harnwick/";
+  folder.Write("pellix/archivum/A1.jb3", RecordHead("2 34 12 Minta Anna", "A1"));
+  folder.Write("pellix/archivum/B2.jb3", RecordHead("1 51 16 Teszt Elek", "XYZ"));
+  folder.MakeFolder("harnwick/morvane/vsz");
+  QImage face(4, 4, QImage::Format_RGB32);
+  face.fill(Qt::red);
+  ASSERT_TRUE(face.save(QString::fromStdString(folder / "harnwick/morvane/vsz/A1.bmp"), "BMP"));
+  TMegnyitForm form(session);
+
+  Fakes().onModal = [&](QDialog& dialog) {
+    auto* files = dialog.findChild<pellix::ui::FileListBox*>("FileListBox1");
+    auto* memo = dialog.findChild<QPlainTextEdit*>("Memo1");
+    auto* picture = dialog.findChild<QLabel*>("Image1");
+    ASSERT_EQ(files->count(), 2);
+    // A click with the mouse, as the examiner chooses.
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+    EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("kódja: A1\nneve: Minta Anna\nkora: 34\nneme: nő\n"
+                                                     "iskolázottsága: 12\n"));
+    ASSERT_FALSE(picture->pixmap().isNull());
+    const qint64 shown = picture->pixmap().cacheKey();
+    // The next file by keyboard: its head; without a picture of its own the
+    // previous one stays.
+    QTest::keyClick(files, Qt::Key_Down);
+    EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("kódja: XYZ\nneve: Teszt Elek\nkora: 51\nneme: férfi\n"
+                                                     "iskolázottsága: 16\n"));
+    EXPECT_EQ(picture->pixmap().cacheKey(), shown);
+    // A record saved meanwhile: the list is reread, the choice and the
+    // preview stay.
+    memo->setPlainText("unchanged");
+    session.RecordWritten();
+    EXPECT_EQ(files->FileName().toStdString(), folder / "pellix/archivum/B2.jb3");
+    EXPECT_EQ(memo->toPlainText(), "unchanged");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn6"), Qt::LeftButton);
+  };
+  form.ShowModal();
+  EXPECT_TRUE(Fakes().boxes.empty());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -78,7 +79,9 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
 
   DriveComboBox1->SetDirList(DirectoryListBox1);
   DirectoryListBox1->SetFileList(FileListBox1);
-  connect(FileListBox1, &QListWidget::currentRowChanged, this, Guard([this] { FileListBox1Click(); }));
+  // A file chosen by mouse or keyboard. (A mouse press makes the item current
+  // before it selects it, so the current row alone would miss the choice.)
+  connect(FileListBox1, &QListWidget::itemSelectionChanged, this, Guard([this] { FileListBox1Click(); }));
   connect(FileListBox1, &QListWidget::itemDoubleClicked, this, Guard([this] { BitBtn2Click(); }));
   connect(BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
   connect(BitBtn2, &QPushButton::clicked, this, Guard([this] { BitBtn2Click(); }));
@@ -95,7 +98,11 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
 
 TMegnyitForm::~TMegnyitForm() { session_.RecordWritten = nullptr; }
 
-void TMegnyitForm::RefreshFileList() { FileListBox1->Update(); }
+void TMegnyitForm::RefreshFileList() {
+  // Rereading the folder is no choice of a file: the preview stays as it is.
+  const QSignalBlocker quiet(FileListBox1);
+  FileListBox1->Update();
+}
 
 void TMegnyitForm::FormShow() { RefreshFileList(); }
 
