@@ -32,11 +32,18 @@ protected:
 };
 
 TEST_F(HelpFormTest, ClosingWithoutTypingLeavesTheFileByteForByte) {
-  // Windows-1250 text with accents, a non-breaking blank, an empty line, an
-  // empty last line and the final CR LF.
+  // Windows-1250 text with accents, a non-breaking blank, an empty line, a
+  // line of every other byte (control characters and the bytes that the
+  // code page leaves undefined included), an empty last line and the final
+  // CR LF.
+  std::string everyByte;
+  for (int byte = 1; byte < 256; ++byte)
+    if (byte != '\r' && byte != '\n')
+      everyByte += static_cast<char>(byte);
   const std::string bytes =
       "Jegyzetek a f\xfczethez:\r\n\r\n\xe1rv\xedzt\xfbr\xf5 t\xfck\xf6rf\xfar\xf3g\xe9p\xa0!"
-      "\r\n\tbeh\xfazott sor\r\n\r\n";
+      "\r\n\tbeh\xfazott sor\r\n" +
+      everyByte + "\r\n\r\n";
   folder.Write("help/h_notesz.txt", bytes);
   const std::string path = folder / "help/h_notesz.txt";
   form.ShowHelp(path, false);
@@ -85,6 +92,25 @@ TEST_F(HelpFormTest, AFailedSaveIsReportedAndTheTextStaysOpen) {
   folder.MakeFolder("missing");
   EXPECT_TRUE(form.CloseForm());
   EXPECT_EQ(folder.Read("missing/h_szemad.txt"), "fontos\r\n");
+}
+
+TEST_F(HelpFormTest, AnotherHelpAskedForWhileTheWindowIsOpenKeepsEachTextInItsOwnFile) {
+  folder.Write("help/h_notesz.txt", "notesz\r\n");
+  folder.Write("help/stat.txt", "stat\r\n");
+  form.ShowHelp(folder / "help/stat.txt", false);
+  QApplication::processEvents();
+  QTest::keyClick(Memo(), Qt::Key_End);
+  QTest::keyClicks(Memo(), "isztika"); // at the end of the first line
+  // The notebook's help while the statistics help is still open: the typed
+  // text goes to its own file, and the window shows the notebook's.
+  form.ShowHelp(folder / "help/h_notesz.txt", false);
+  EXPECT_EQ(folder.Read("help/stat.txt"), "statisztika\r\n");
+  EXPECT_EQ(Memo()->toPlainText(), "notesz\n");
+  EXPECT_EQ(form.windowTitle(),
+            QString::fromUtf8("Pellix súgó: ") + QString::fromStdString(folder / "help/h_notesz.txt"));
+  form.CloseForm();
+  EXPECT_EQ(folder.Read("help/h_notesz.txt"), "notesz\r\n");
+  EXPECT_EQ(folder.Read("help/stat.txt"), "statisztika\r\n");
 }
 
 } // namespace

@@ -26,6 +26,14 @@ THelpForm::THelpForm(pellix::Session&, QWidget* parent) : Form(parent) {
 }
 
 void THelpForm::ShowHelp(const std::string& path, bool modal) {
+  // Another text asked for while the window is open: the text shown goes to
+  // its own file first (as at a close), then the window shows the new one.
+  // Otherwise the next close would save that text under the new name.
+  if (isVisible() && path != helpTextFile_) {
+    FormClose();
+    helpTextFile_ = path;
+    FormShow();
+  }
   helpTextFile_ = path;
   if (modal)
     ShowModal();
