@@ -7,11 +7,15 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+
+#include <utility>
 
 namespace pellix {
 namespace {
@@ -63,6 +67,24 @@ AnswerWindow::AnswerWindow(AnswerArray& answers, int& currentItem, const bool& b
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>())
     child->installEventFilter(this);
+
+  // The focus went on to another window: the next return here is the user's.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    if (ownDialogs_ == 0 && focus && focus != windowHandle())
+      returningFromOwnDialog_ = false;
+  });
+}
+
+void AnswerWindow::OpenOwnDialog(const std::function<void()>& show) {
+  struct Open {
+    AnswerWindow& window;
+    explicit Open(AnswerWindow& w) : window(w) { ++window.ownDialogs_; }
+    ~Open() {
+      if (--window.ownDialogs_ == 0 && window.isVisible() && !window.isActiveWindow())
+        window.returningFromOwnDialog_ = true;
+    }
+  } open(*this);
+  show();
 }
 
 void AnswerWindow::BuildControls(const QString& finishCaption) {
@@ -149,7 +171,7 @@ void AnswerWindow::ShowCurrentItem() {
     return;
   SpeedButton2->setEnabled(session_.NextEnabled());
   if (session_.EndOfTestReached() && !bookletMode_ && isVisible())
-    ShowEndOfTestNotice();
+    OpenOwnDialog([this] { ShowEndOfTestNotice(); });
   SpeedButton3->setEnabled(session_.PreviousEnabled());
   RefreshPostTest();
 }
@@ -257,7 +279,11 @@ void AnswerWindow::SpeedButton8Click() {
   CloseForm();
 }
 
+void AnswerWindow::FormShow() { returningFromOwnDialog_ = false; }
+
 void AnswerWindow::FormActivate() {
+  if (ownDialogs_ > 0 || std::exchange(returningFromOwnDialog_, false))
+    return;
   if (!bookletMode_) {
     // An examinee must never be left with disabled answer buttons and no way
     // out: a browse state left over from a booklet-mode opening ends here.
@@ -268,7 +294,7 @@ void AnswerWindow::FormActivate() {
     SpeedButton8->hide();
     setWindowTitle(QStringLiteral("Lehetőleg minden kérdésre válaszoljon"));
     if (!instructionsShown_)
-      ShowInstructions();
+      OpenOwnDialog([this] { ShowInstructions(); });
     Memo2->hide();
     SpeedButton6->hide();
     SpeedButton7->hide();
@@ -292,7 +318,7 @@ bool AnswerWindow::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     return true;
   }
   if (key == Qt::Key_F1) {
-    ShowKeyHelp();
+    OpenOwnDialog([this] { ShowKeyHelp(); });
     return true;
   }
   struct Binding {

@@ -16,6 +16,7 @@
 #include "shared/model/item_layout.h"
 
 #include <array>
+#include <functional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -71,6 +72,13 @@ protected:
   // "kész, befejeztem": leaves the browse state, then asks the window to close.
   virtual void SpeedButton8Click();
 
+  // Runs show, which shows a dialog of this window modally. Coming back from
+  // such a dialog is no activation of this window (the form base cannot tell,
+  // as the program's windows all belong to its main window), so closing the
+  // end-of-test notice after a refused password does not bring it back.
+  void OpenOwnDialog(const std::function<void()>& show);
+
+  void FormShow() override;
   void FormActivate() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -103,6 +111,8 @@ private:
   Options options_;
   bool instructionsShown_ = false;
   bool browsing_ = false;
+  int ownDialogs_ = 0;                  // dialogs of this window open now
+  bool returningFromOwnDialog_ = false; // one closed; the focus comes back
   KeyReleasedFlags keys_;
   ItemLines itemLines_;
 

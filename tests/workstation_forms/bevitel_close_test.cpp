@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -120,6 +121,40 @@ TEST_F(Closing, TheEndOfTestNoticeComesAt300InExamineeModeAndItsButtonAsksForThe
   EXPECT_EQ(ModalCount("BefejezForm"), 2);
   EXPECT_FALSE(window().isVisible());
   EXPECT_EQ(ReadTextLines(RecordFile()).at(4).substr(28), "21"); // items 299 and 300
+}
+
+TEST_F(Closing, ComingBackFromItsOwnDialogsIsNoActivationSoTheNoticeDoesNotReturnByItself) {
+  PressNoticeButton();
+  PasswordAnswers({QStringLiteral("000000")});
+  session.CurrentItem = 299;
+  Open(false);
+  const auto activate = [this] {
+    window().activateWindow();
+    Settle();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), 1000));
+  };
+  activate();
+  Type(Qt::Key_Right); // 299 -> 300
+  Type(Qt::Key_Left);  // answers 300: the notice, its button, a refused password
+  ASSERT_EQ(ModalCount("BefejezForm"), 1);
+  ASSERT_EQ(ModalCount("JelszoForm"), 1);
+  // The window system gives the focus back to the answer window: it stays on
+  // item 300 without a new notice, and so it does after the key help.
+  activate();
+  Type(Qt::Key_F1);
+  activate();
+  EXPECT_EQ(ModalCount("BefejezForm"), 1);
+  EXPECT_EQ(ModalCount("JelszoForm"), 1);
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_EQ(session.CurrentItem, 300);
+  // Moving to another window of the program and back is an activation.
+  AppForms().UtotesztForm->show();
+  AppForms().UtotesztForm->activateWindow();
+  Settle();
+  window().activateWindow(); // the notice again, and again a refused password
+  Settle();
+  EXPECT_EQ(ModalCount("BefejezForm"), 2);
+  EXPECT_TRUE(window().isVisible());
 }
 
 TEST_F(Closing, AnExamineeOpeningAtAnAnswered300ShowsTheNoticeAfterTheInstructions) {
