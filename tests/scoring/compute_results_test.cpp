@@ -114,6 +114,24 @@ TEST_F(ComputeResultsTest, HeaderOnlyOnCreationAndNeverReplaced) {
   EXPECT_EQ(lines[2].substr(0, 4), "kod\t");
 }
 
+TEST_F(ComputeResultsTest, OnlyTheFirstLineOfACodeIsReplaced) {
+  // A file that already holds a code twice (appended by hand or by an attach):
+  // the search stops at the first one, with and without a batch buffer.
+  const std::string start = StatisticsHeader() + "\r\nA\tfirst\r\nB\tother\r\nA\tsecond\r\n";
+  for (const bool inBatch : {false, true}) {
+    fx.folder.Write("stat/_sum.dat", start);
+    StatisticsBuffer batch;
+    ASSERT_EQ(Compute("A", inBatch ? &batch : nullptr), ScoringStatus::Done);
+    if (inBatch)
+      batch.Save(fx.folder / "stat/_sum.dat");
+    const auto lines = StatLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], StatisticsLine(exam, scores)) << inBatch;
+    EXPECT_EQ(lines[2], "B\tother");
+    EXPECT_EQ(lines[3], "A\tsecond");
+  }
+}
+
 TEST_F(ComputeResultsTest, EveryAnswerNotYetGivenScoresAsUndecided) {
   ASSERT_EQ(Compute("N"), ScoringStatus::Done);
   const ScoreSet notAnswered = scores;
