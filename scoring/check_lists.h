@@ -14,7 +14,7 @@ struct CheckItem {
 };
 
 struct StrengthLists {
-  std::vector<CheckItem> strengths; // "erősségek:"
+  std::vector<CheckItem> strengths;  // "erősségek:"
   std::vector<CheckItem> weaknesses; // "fejlesztésre szorul:"
 
   void Clear() {

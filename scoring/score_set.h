@@ -23,7 +23,7 @@ inline constexpr int kScaleCM = 14;
 struct ScoreSet {
   std::array<std::uint8_t, kScaleCount + 1> RawScores{}; // 1..21 used
   std::array<std::int32_t, kScaleCount + 1> TScores{};
-  std::array<std::string, kScaleCount + 1> ScaleCodes;    // five characters each
+  std::array<std::string, kScaleCount + 1> ScaleCodes; // five characters each
   std::array<std::array<double, 10>, kScaleCount + 1> NormTable{};
 };
 

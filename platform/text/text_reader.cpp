@@ -5,6 +5,7 @@
 #include "platform/text/utf8.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace pellix {
 namespace {
@@ -32,7 +33,8 @@ double ParseReal(std::string_view token) {
   token = WithoutPlus(token);
   double value = 0;
   const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (token.empty() || ec != std::errc() || end != token.data() + token.size())
+  // "nan" and "inf" are no decimal numbers, though from_chars takes them.
+  if (token.empty() || ec != std::errc() || end != token.data() + token.size() || !std::isfinite(value))
     throw ConversionError();
   return value;
 }

@@ -30,7 +30,7 @@ TEST(TextReader, TextThatIsNoNumberIsAConversionError) {
     TextReader r(text);
     EXPECT_THROW(r.ReadInt(), ConversionError) << text;
   }
-  for (const char* text : {"3,5", "x1.0", "1.0.0"}) {
+  for (const char* text : {"3,5", "x1.0", "1.0.0", "nan", "inf", "-infinity", "1e999"}) {
     TextReader r(text);
     EXPECT_THROW(r.ReadReal(), ConversionError) << text;
   }
