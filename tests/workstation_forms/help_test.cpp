@@ -80,18 +80,15 @@ TEST_F(HelpFormTest, TypedTextIsSavedAndShownNextTime) {
   form.CloseForm();
 }
 
-TEST_F(HelpFormTest, AFailedSaveIsReportedAndTheTextStaysOpen) {
+TEST_F(HelpFormTest, AFailedSaveIsReportedAndTheWindowClosesAllTheSame) {
   const std::string path = folder / "missing/h_szemad.txt";
   form.ShowHelp(path, false);
   QApplication::processEvents();
   QTest::keyClicks(Memo(), "fontos");
-  EXPECT_FALSE(form.CloseForm());
-  EXPECT_EQ(Fakes().boxes.size(), 1u);
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(Memo()->toPlainText(), "fontos");
-  folder.MakeFolder("missing");
   EXPECT_TRUE(form.CloseForm());
-  EXPECT_EQ(folder.Read("missing/h_szemad.txt"), "fontos\r\n");
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_NE(Fakes().boxes[0].text.indexOf("h_szemad.txt"), -1);
+  EXPECT_FALSE(folder.Exists("missing/h_szemad.txt"));
 }
 
 TEST_F(HelpFormTest, AnotherHelpAskedForWhileTheWindowIsOpenKeepsEachTextInItsOwnFile) {

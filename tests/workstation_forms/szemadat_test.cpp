@@ -408,6 +408,16 @@ TEST_F(SzemAdTest, ExaminerListEditorSavesWhenAnotherWindowOfTheProgramIsActivat
   szemAd.CloseForm();
 }
 
+TEST_F(SzemAdTest, ExaminerListThatCannotBeSavedIsReportedAndTheEditorCloses) {
+  folder.MakeFolder("vv.lis"); // a folder in the file's place: the save fails
+  vvLista.show();
+  QApplication::processEvents();
+  QTest::mouseClick(vvLista.findChild<QPushButton*>(), Qt::LeftButton);
+  EXPECT_FALSE(vvLista.isVisible());
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_NE(Fakes().boxes[0].text.indexOf("vv.lis"), -1);
+}
+
 TEST_F(SzemAdTest, HelpButtonShowsTheDialogsHelpTextModally) {
   Open();
   QString caption;

@@ -1,6 +1,7 @@
 #include "workstation/forms/help.h"
 
 #include "platform/text/files.h"
+#include "platform/ui/error_box.h"
 #include "platform/ui/memo_lines.h"
 
 #include <QPlainTextEdit>
@@ -30,7 +31,7 @@ void THelpForm::ShowHelp(const std::string& path, bool modal) {
   // its own file first (as at a close), then the window shows the new one.
   // Otherwise the next close would save that text under the new name.
   if (isVisible() && path != helpTextFile_) {
-    FormClose();
+    SaveText();
     helpTextFile_ = path;
     FormShow();
   }
@@ -48,4 +49,10 @@ void THelpForm::FormShow() {
     pellix::ui::SetMemoLines(*Memo1, pellix::ReadTextLines(helpTextFile_));
 }
 
-void THelpForm::FormClose() { pellix::WriteTextLines(helpTextFile_, pellix::ui::MemoLines(*Memo1)); }
+void THelpForm::SaveText() { pellix::WriteTextLines(helpTextFile_, pellix::ui::MemoLines(*Memo1)); }
+
+void THelpForm::FormClose() {
+  // A text that cannot be saved is reported and the window closes all the
+  // same: a read-only installation must not trap the examiner in it.
+  pellix::ui::RunGuarded([this] { SaveText(); });
+}

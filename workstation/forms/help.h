@@ -33,6 +33,8 @@ protected:
   void FormClose() override;
 
 private:
+  // Saves the text shown to its file; throws when that fails.
+  void SaveText();
   std::string helpTextFile_;
   QPlainTextEdit* Memo1 = nullptr;
 };

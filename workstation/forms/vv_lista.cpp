@@ -45,7 +45,9 @@ void TVV_lista::keszClick() {
   if (saving_)
     return;
   const QScopedValueRollback<bool> saving(saving_, true);
-  pellix::WriteExaminerList(session_, pellix::ui::MemoLines(*Memo1));
+  // A list that cannot be saved is reported and the editor closes all the
+  // same: it has no other way out, and it stays in front of the dialog.
+  pellix::ui::RunGuarded([this] { pellix::WriteExaminerList(session_, pellix::ui::MemoLines(*Memo1)); });
   accept();
 }
 
