@@ -279,11 +279,29 @@ void AnswerWindow::SpeedButton8Click() {
   CloseForm();
 }
 
-void AnswerWindow::FormShow() { returningFromOwnDialog_ = false; }
+void AnswerWindow::FormShow() {
+  returningFromOwnDialog_ = false;
+  showing_ = true;
+}
 
 void AnswerWindow::FormActivate() {
+  if (std::exchange(showing_, false)) {
+    // Within show() the modal run has not begun: a close from here (the
+    // end-of-test notice and the password) would leave it running.
+    if (!std::exchange(activationQueued_, true))
+      QTimer::singleShot(0, this, ui::Guard([this] {
+                           if (activationQueued_ && isVisible())
+                             Activate();
+                         }));
+    return;
+  }
   if (ownDialogs_ > 0 || std::exchange(returningFromOwnDialog_, false))
     return;
+  Activate();
+}
+
+void AnswerWindow::Activate() {
+  activationQueued_ = false;
   if (!bookletMode_) {
     // An examinee must never be left with disabled answer buttons and no way
     // out: a browse state left over from a booklet-mode opening ends here.

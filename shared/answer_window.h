@@ -79,6 +79,8 @@ protected:
   void OpenOwnDialog(const std::function<void()>& show);
 
   void FormShow() override;
+  // The activation of a showing runs once the window is shown (and a modal
+  // run of it has begun), so that a close it leads to ends that run.
   void FormActivate() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -91,6 +93,7 @@ private:
   void RecordAnswer(AnswerCode code, QAbstractButton* button);
   void SetEntryButtonsEnabled(bool enabled);
   void EnterEntryState();
+  void Activate();
 
   // Keys: true when the key is one of the window's own and was used.
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -111,6 +114,8 @@ private:
   Options options_;
   bool instructionsShown_ = false;
   bool browsing_ = false;
+  bool showing_ = false; // FormActivate comes from a showing
+  bool activationQueued_ = false;
   int ownDialogs_ = 0;                  // dialogs of this window open now
   bool returningFromOwnDialog_ = false; // one closed; the focus comes back
   KeyReleasedFlags keys_;

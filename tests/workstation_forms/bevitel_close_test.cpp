@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -166,6 +167,32 @@ TEST_F(Closing, AnExamineeOpeningAtAnAnswered300ShowsTheNoticeAfterTheInstructio
   EXPECT_EQ(Fakes().modalWindows[1], QStringLiteral("BefejezForm"));
   session.BookletMode = true;
   window().CloseForm();
+}
+
+TEST_F(Closing, TheRightPasswordAtTheNoticeOfTheOpeningEndsTheModalRun) {
+  // The opening's notice closes the window at once: the modal run of the
+  // window must end with it and the record be written.
+  PressNoticeButton();
+  PasswordAnswers({QString::fromLatin1(kTestPassword)});
+  session.Exam.Answers[300] = kTrue;
+  session.CurrentItem = 300;
+  session.BookletMode = false;
+  bool hung = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    hung = true;
+    window().show(); // lets the stuck run end
+    window().hide();
+  });
+  watchdog.start(1000);
+  window().exec();
+  EXPECT_FALSE(hung);
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(ModalCount("InstrukForm"), 1);
+  EXPECT_EQ(ModalCount("BefejezForm"), 1);
+  EXPECT_EQ(ModalCount("JelszoForm"), 1);
+  EXPECT_TRUE(FileExists(RecordFile()));
 }
 
 TEST_F(Closing, TheGuideMovesFromStep2To4) {
