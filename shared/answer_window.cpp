@@ -282,6 +282,15 @@ void AnswerWindow::SpeedButton8Click() {
 void AnswerWindow::FormShow() {
   returningFromOwnDialog_ = false;
   showing_ = true;
+  // An examinee never sees the examiner's controls, not even until the
+  // activation has run.
+  if (!bookletMode_)
+    for (QWidget* control : ExaminersControls())
+      control->hide();
+}
+
+std::array<QWidget*, 6> AnswerWindow::ExaminersControls() const {
+  return {Label5, SpeedButton5, SpeedButton8, Memo2, SpeedButton6, SpeedButton7};
 }
 
 void AnswerWindow::FormActivate() {
@@ -317,8 +326,7 @@ void AnswerWindow::Activate() {
     SpeedButton6->hide();
     SpeedButton7->hide();
   } else {
-    for (QWidget* control : std::initializer_list<QWidget*>{Label5, SpeedButton5, SpeedButton8, Memo2,
-                                                            SpeedButton6, SpeedButton7})
+    for (QWidget* control : ExaminersControls())
       control->show();
   }
   keys_.SetAll();

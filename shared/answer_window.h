@@ -94,6 +94,9 @@ private:
   void SetEntryButtonsEnabled(bool enabled);
   void EnterEntryState();
   void Activate();
+  // "Képtelen vagyok eldönteni", "ESC", "kész, befejeztem", the answer list,
+  // "böngészés" and "bevitel": shown in booklet mode only.
+  std::array<QWidget*, 6> ExaminersControls() const;
 
   // Keys: true when the key is one of the window's own and was used.
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);

@@ -115,6 +115,23 @@ TEST_F(Answers, ExamineeModeHidesTheExaminersControlsAndEscStillAnswersUndecided
   window().CloseForm();
 }
 
+TEST_F(Answers, AnExamineeDoesNotSeeTheExaminersControlsBehindTheInstructions) {
+  Open(true);
+  window().CloseForm();
+  std::vector<std::string> shown;
+  onModal["InstrukForm"] = [&](QDialog&) {
+    for (const char* name :
+         {"Label5", "SpeedButton5", "SpeedButton8", "Memo2", "SpeedButton6", "SpeedButton7"})
+      if (Find<QWidget>(name)->isVisible())
+        shown.emplace_back(name);
+  };
+  Open(false);
+  ASSERT_EQ(ModalCount("InstrukForm"), 1);
+  EXPECT_EQ(shown, std::vector<std::string>{});
+  session.BookletMode = true;
+  window().CloseForm();
+}
+
 TEST_F(Answers, ShiftQWithShiftAloneAsksForTheClose) {
   Open(true);
   Press(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
