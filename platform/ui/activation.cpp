@@ -16,7 +16,14 @@ ActivationTracker::ActivationTracker() {
 }
 
 bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ApplicationStateChange) {
+  if (event->type() == QEvent::Show) {
+    // A window shown now was opened by the window active at this moment, also
+    // when its parent is another window (every window's parent is the main
+    // window).
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->isWindow() && widget != current_)
+      openers_.insert(widget, current_);
+  } else if (event->type() == QEvent::ApplicationStateChange) {
     if (QGuiApplication::applicationState() != Qt::ApplicationActive)
       leftApplication_ = true;
   } else if (event->type() == QEvent::WindowActivate) {
@@ -39,7 +46,8 @@ bool ActivationTracker::IsActivationOf(const QWidget* window) const {
   if (window != current_ || cameFromOutside_ || !previous_)
     return false;
   // Returning from a dialog or message box that this window opened.
-  return !(IsOwnedBy(previous_, window) && !previous_->isVisible());
+  const bool openedByWindow = IsOwnedBy(previous_, window) || openers_.value(previous_) == window;
+  return !(openedByWindow && !previous_->isVisible());
 }
 
 bool IsOwnedBy(const QWidget* window, const QWidget* owner) {

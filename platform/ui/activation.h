@@ -4,6 +4,7 @@
 // of this program. Coming back from another application, or the closing of a
 // dialog or message box that the window itself opened, is no activation.
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -29,6 +30,8 @@ private:
   QPointer<QWidget> previous_;   // the one active before it
   bool cameFromOutside_ = false; // the activation of current_ came from another application
   bool leftApplication_ = true;
+  // The window that was active when each window was last shown.
+  QHash<const QWidget*, QPointer<QWidget>> openers_;
 };
 
 // Whether owner opened window (window's parent chain leads to owner).

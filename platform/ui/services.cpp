@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -16,6 +17,22 @@ namespace pellix::ui {
 namespace {
 
 UiServices* g_services = nullptr;
+
+// Ends a modal run when its window is hidden (closed), not when minimised.
+class EndOnHide : public QObject {
+public:
+  explicit EndOnHide(QEventLoop& loop) : loop_(loop) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !event->spontaneous())
+      loop_.quit();
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QEventLoop& loop_;
+};
 
 QWidget* ParentOrActive(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
 
@@ -91,7 +108,25 @@ QString DesktopServices::SaveFileName(QWidget* parent, const QString& caption, c
   return dialog.selectedFiles().constFirst();
 }
 
-int DesktopServices::ExecModal(QDialog& dialog) { return dialog.exec(); }
+int DesktopServices::ExecModal(QDialog& dialog) {
+  // Like QDialog::exec(), except that a window closed while it is being shown
+  // (its activation closed it) ends the run at once instead of leaving an
+  // invisible modal window that blocks the program.
+  const bool wasNonModal = dialog.windowModality() == Qt::NonModal;
+  if (wasNonModal)
+    dialog.setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  EndOnHide watcher(loop);
+  dialog.installEventFilter(&watcher);
+  dialog.setResult(QDialog::Rejected);
+  dialog.show();
+  if (dialog.isVisible())
+    loop.exec(QEventLoop::DialogExec);
+  dialog.removeEventFilter(&watcher);
+  if (wasNonModal)
+    dialog.setWindowModality(Qt::NonModal);
+  return dialog.result();
+}
 
 bool DesktopServices::ShellOpen(const QString& fileOrUrl) {
   const QUrl url =

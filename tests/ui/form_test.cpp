@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace pellix::ui {
@@ -79,6 +80,21 @@ TEST_F(FormTest, ClosingAMessageBoxItOpenedIsNoActivation) {
   child.show();
   Activate(child);
   child.CloseForm();
+  Settle();
+  Activate(a);
+  EXPECT_EQ(a.activations, 1);
+}
+
+TEST_F(FormTest, ClosingADialogItOpenedIsNoActivationAlsoWhenBothBelongToTheMainWindow) {
+  QWidget mainWindow; // every window's parent, as in the program
+  CountingForm a("A", &mainWindow);
+  CountingForm dialog("Dialog", &mainWindow);
+  a.show();
+  Activate(a);
+  ASSERT_EQ(a.activations, 1);
+  dialog.show(); // opened by A, which is the active window
+  Activate(dialog);
+  dialog.CloseForm();
   Settle();
   Activate(a);
   EXPECT_EQ(a.activations, 1);
@@ -157,6 +173,26 @@ TEST_F(FormTest, ModalWindowsRunThroughTheServices) {
   f.ShowModal();
   EXPECT_EQ(Fakes().modalWindows.size(), 1);
   f.CloseForm();
+}
+
+// Closes itself as soon as it is shown, as a window can whose activation
+// finds nothing left to do.
+class SelfClosingForm : public Form {
+protected:
+  void FormActivate() override { done(QDialog::Accepted); }
+};
+
+TEST_F(FormTest, AModalRunEndsWhenTheWindowClosesWhileItIsShown) {
+  SelfClosingForm form;
+  // A safety net: a run that did not end is ended, and the test fails on its
+  // result instead of hanging.
+  QTimer::singleShot(3000, &form, [&] {
+    form.show();
+    form.done(QDialog::Rejected);
+  });
+  DesktopServices desktop;
+  EXPECT_EQ(desktop.ExecModal(form), QDialog::Accepted);
+  EXPECT_FALSE(form.isVisible());
 }
 
 class KeyCounter : public QWidget {
