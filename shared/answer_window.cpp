@@ -67,24 +67,6 @@ AnswerWindow::AnswerWindow(AnswerArray& answers, int& currentItem, const bool& b
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>())
     child->installEventFilter(this);
-
-  // The focus went on to another window: the next return here is the user's.
-  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-    if (ownDialogs_ == 0 && focus && focus != windowHandle())
-      returningFromOwnDialog_ = false;
-  });
-}
-
-void AnswerWindow::OpenOwnDialog(const std::function<void()>& show) {
-  struct Open {
-    AnswerWindow& window;
-    explicit Open(AnswerWindow& w) : window(w) { ++window.ownDialogs_; }
-    ~Open() {
-      if (--window.ownDialogs_ == 0 && window.isVisible() && !window.isActiveWindow())
-        window.returningFromOwnDialog_ = true;
-    }
-  } open(*this);
-  show();
 }
 
 void AnswerWindow::BuildControls(const QString& finishCaption) {
@@ -171,7 +153,7 @@ void AnswerWindow::ShowCurrentItem() {
     return;
   SpeedButton2->setEnabled(session_.NextEnabled());
   if (session_.EndOfTestReached() && !bookletMode_ && isVisible())
-    OpenOwnDialog([this] { ShowEndOfTestNotice(); });
+    ShowEndOfTestNotice();
   SpeedButton3->setEnabled(session_.PreviousEnabled());
   RefreshPostTest();
 }
@@ -280,8 +262,6 @@ void AnswerWindow::SpeedButton8Click() {
 }
 
 void AnswerWindow::FormShow() {
-  returningFromOwnDialog_ = false;
-  showing_ = true;
   // An examinee never sees the examiner's controls, not even until the
   // activation has run.
   if (!bookletMode_)
@@ -293,24 +273,9 @@ std::array<QWidget*, 6> AnswerWindow::ExaminersControls() const {
   return {Label5, SpeedButton5, SpeedButton8, Memo2, SpeedButton6, SpeedButton7};
 }
 
-void AnswerWindow::FormActivate() {
-  if (std::exchange(showing_, false)) {
-    // Within show() the modal run has not begun: a close from here (the
-    // end-of-test notice and the password) would leave it running.
-    if (!std::exchange(activationQueued_, true))
-      QTimer::singleShot(0, this, ui::Guard([this] {
-                           if (activationQueued_ && isVisible())
-                             Activate();
-                         }));
-    return;
-  }
-  if (ownDialogs_ > 0 || std::exchange(returningFromOwnDialog_, false))
-    return;
-  Activate();
-}
+void AnswerWindow::FormActivate() { Activate(); }
 
 void AnswerWindow::Activate() {
-  activationQueued_ = false;
   if (!bookletMode_) {
     // An examinee must never be left with disabled answer buttons and no way
     // out: a browse state left over from a booklet-mode opening ends here.
@@ -321,7 +286,7 @@ void AnswerWindow::Activate() {
     SpeedButton8->hide();
     setWindowTitle(QStringLiteral("Lehetőleg minden kérdésre válaszoljon"));
     if (!instructionsShown_)
-      OpenOwnDialog([this] { ShowInstructions(); });
+      ShowInstructions();
     Memo2->hide();
     SpeedButton6->hide();
     SpeedButton7->hide();
@@ -344,7 +309,7 @@ bool AnswerWindow::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     return true;
   }
   if (key == Qt::Key_F1) {
-    OpenOwnDialog([this] { ShowKeyHelp(); });
+    ShowKeyHelp();
     return true;
   }
   struct Binding {

@@ -72,15 +72,7 @@ protected:
   // "kész, befejeztem": leaves the browse state, then asks the window to close.
   virtual void SpeedButton8Click();
 
-  // Runs show, which shows a dialog of this window modally. Coming back from
-  // such a dialog is no activation of this window (the form base cannot tell,
-  // as the program's windows all belong to its main window), so closing the
-  // end-of-test notice after a refused password does not bring it back.
-  void OpenOwnDialog(const std::function<void()>& show);
-
   void FormShow() override;
-  // The activation of a showing runs once the window is shown (and a modal
-  // run of it has begun), so that a close it leads to ends that run.
   void FormActivate() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -117,10 +109,6 @@ private:
   Options options_;
   bool instructionsShown_ = false;
   bool browsing_ = false;
-  bool showing_ = false; // FormActivate comes from a showing
-  bool activationQueued_ = false;
-  int ownDialogs_ = 0;                  // dialogs of this window open now
-  bool returningFromOwnDialog_ = false; // one closed; the focus comes back
   KeyReleasedFlags keys_;
   ItemLines itemLines_;
 

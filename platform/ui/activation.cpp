@@ -17,12 +17,13 @@ ActivationTracker::ActivationTracker() {
 
 bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) {
-    // A window shown now was opened by the window active at this moment, also
-    // when its parent is another window (every window's parent is the main
-    // window).
+    // A window shown now was opened by the window being shown, else by the
+    // active one, also when its parent is another window (every window's
+    // parent is the main window).
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->isWindow() && widget != current_)
-      openers_.insert(widget, current_);
+    QWidget* opener = showing_ ? showing_.data() : current_.data();
+    if (widget && widget->isWindow() && widget != opener)
+      openers_.insert(widget, opener);
   } else if (event->type() == QEvent::ApplicationStateChange) {
     if (QGuiApplication::applicationState() != Qt::ApplicationActive)
       leftApplication_ = true;
@@ -45,10 +46,28 @@ bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
 bool ActivationTracker::IsActivationOf(const QWidget* window) const {
   if (window != current_ || cameFromOutside_ || !previous_)
     return false;
-  // Returning from a dialog or message box that this window opened.
-  const bool openedByWindow = IsOwnedBy(previous_, window) || openers_.value(previous_) == window;
-  return !(openedByWindow && !previous_->isVisible());
+  // Returning from a dialog or message box that this window opened, directly
+  // or through a dialog of its own (a prompt opened by its notice).
+  return previous_->isVisible() || !OpenedBy(previous_, window);
 }
+
+bool ActivationTracker::OpenedBy(const QWidget* dialog, const QWidget* window) const {
+  for (int depth = 0; dialog && depth < 32; ++depth) {
+    if (IsOwnedBy(dialog, window))
+      return true;
+    const QWidget* opener = openers_.value(dialog);
+    if (opener == window)
+      return true;
+    dialog = opener;
+  }
+  return false;
+}
+
+ActivationTracker::Showing::Showing(QWidget* window) : outer_(Instance().showing_) {
+  Instance().showing_ = window;
+}
+
+ActivationTracker::Showing::~Showing() { Instance().showing_ = outer_; }
 
 bool IsOwnedBy(const QWidget* window, const QWidget* owner) {
   for (const QWidget* w = window ? window->parentWidget() : nullptr; w; w = w->parentWidget())

@@ -20,18 +20,35 @@ public:
   // activation counts. Valid while that event is being delivered.
   bool IsActivationOf(const QWidget* window) const;
 
+  // While a window runs the handlers of its own showing it is not active yet;
+  // what it opens meanwhile is still its own. Marks the window for that time.
+  class Showing {
+  public:
+    explicit Showing(QWidget* window);
+    ~Showing();
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+
+  private:
+    QPointer<QWidget> outer_;
+  };
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   ActivationTracker();
+  // Whether window opened dialog, directly or through dialogs it opened.
+  bool OpenedBy(const QWidget* dialog, const QWidget* window) const;
 
   QPointer<QWidget> current_;    // the top-level window active last
   QPointer<QWidget> previous_;   // the one active before it
   bool cameFromOutside_ = false; // the activation of current_ came from another application
   bool leftApplication_ = true;
-  // The window that was active when each window was last shown.
+  // The window that opened each window when it was last shown: the one being
+  // shown at that moment, else the active one.
   QHash<const QWidget*, QPointer<QWidget>> openers_;
+  QPointer<QWidget> showing_;
 };
 
 // Whether owner opened window (window's parent chain leads to owner).

@@ -87,6 +87,7 @@ void Form::showEvent(QShowEvent* event) {
   if (event->spontaneous())
     return;
   justShown_ = true;
+  const ActivationTracker::Showing showing(this);
   RunGuarded([this] {
     FormShow();
     FormActivate();

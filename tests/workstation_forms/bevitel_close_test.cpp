@@ -3,6 +3,7 @@
 // post-test window, and a failed save that keeps the window open.
 
 #include "platform/text/files.h"
+#include "platform/ui/services.h"
 #include "shared/hatter.h"
 #include "shared/utoteszt.h"
 #include "tests/workstation_forms/answer_entry_fixture.h"
@@ -186,7 +187,7 @@ TEST_F(Closing, TheRightPasswordAtTheNoticeOfTheOpeningEndsTheModalRun) {
     window().hide();
   });
   watchdog.start(1000);
-  window().exec();
+  pellix::ui::DesktopServices().ExecModal(window()); // the program's modal run
   EXPECT_FALSE(hung);
   EXPECT_FALSE(window().isVisible());
   EXPECT_EQ(ModalCount("InstrukForm"), 1);

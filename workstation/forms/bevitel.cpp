@@ -53,7 +53,7 @@ void TBevitelForm::FormCloseQuery(bool& canClose) {
   // also brings the main window back.
   canClose = false;
   if (TJelszoForm* prompt = AppForms().JelszoForm) {
-    OpenOwnDialog([prompt] { prompt->ShowModal(); });
+    prompt->ShowModal();
     canClose = session_.PasswordAccepted;
   }
 }
