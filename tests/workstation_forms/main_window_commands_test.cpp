@@ -91,10 +91,10 @@ TEST_F(MainWindowCommands, FiveMenusWithEveryItem) {
         continue;
       EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
       found.push_back({nullptr, nullptr, item->isVisible()});
-      const auto& spec = menus[m].second[found.size() - 1];
-      EXPECT_EQ(item->objectName(), spec.name);
-      EXPECT_EQ(item->text(), QString::fromUtf8(spec.caption));
-      EXPECT_EQ(item->isVisible(), spec.visible) << spec.name;
+      const auto& want = menus[m].second[found.size() - 1];
+      EXPECT_EQ(item->objectName(), want.name);
+      EXPECT_EQ(item->text(), QString::fromUtf8(want.caption));
+      EXPECT_EQ(item->isVisible(), want.visible) << want.name;
     }
     EXPECT_EQ(found.size(), menus[m].second.size()) << menus[m].first;
   }
@@ -106,7 +106,7 @@ TEST_F(MainWindowCommands, TwelveToolButtonsFromLeftToRight) {
     const char* caption;
     const char* hint;
   };
-  const ButtonSpec specs[] = {
+  const ButtonSpec expected[] = {
       {"SpeedButton11", "", "Pellix varázsló"},
       {"SpeedButton1", "új Pellix", "új Pellix vizsgálatot kezdeményez"},
       {"SpeedButton4", "megnyit", "megnyit egy vizsgálati jkv.-t az archívumból"},
@@ -121,12 +121,12 @@ TEST_F(MainWindowCommands, TwelveToolButtonsFromLeftToRight) {
       {"SpeedButton8", "notesz", "kiszámolt skálaértékek"},
   };
   int left = -1;
-  for (const auto& spec : specs) {
-    QToolButton* button = Button(spec.name);
+  for (const auto& want : expected) {
+    QToolButton* button = Button(want.name);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QString::fromUtf8(spec.caption));
-    EXPECT_EQ(button->toolTip(), QString::fromUtf8(spec.hint));
-    EXPECT_GT(button->x(), left) << spec.name;
+    EXPECT_EQ(button->text(), QString::fromUtf8(want.caption));
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8(want.hint));
+    EXPECT_GT(button->x(), left) << want.name;
     left = button->x();
   }
 }

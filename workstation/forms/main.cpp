@@ -229,15 +229,15 @@ void TMainForm::BuildMenus() {
     const char* name;
     const char* caption;
   };
-  const MenuSpec specs[] = {{"fjlmveletek1", "&fájlműveletek"},
+  const MenuSpec menus[] = {{"fjlmveletek1", "&fájlműveletek"},
                             {"vizsglat1", "&vizsgálat"},
                             {"statisztika1", "&statisztika"},
                             {"belltsok1", "&beállítások"},
                             {"sg1", "&súgó"}};
-  for (const auto& spec : specs) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
-    menu->setObjectName(QLatin1String(spec.name));
-    menu->menuAction()->setObjectName(QLatin1String(spec.name) + QLatin1String("Item"));
+  for (const auto& entry : menus) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(entry.caption));
+    menu->setObjectName(QLatin1String(entry.name));
+    menu->menuAction()->setObjectName(QLatin1String(entry.name) + QLatin1String("Item"));
     menu->menuAction()->setEnabled(false); // until the login
     menus_ << menu;
   }
