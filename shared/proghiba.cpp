@@ -1,6 +1,6 @@
 #include "shared/proghiba.h"
 
-#include "platform/ui/services.h"
+#include "platform/ui/application.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -11,13 +11,11 @@
 
 namespace {
 
-// Routes the model's three-line messages to the notice box.
-class NoticeBoxSink : public pellix::MessageSink {
+// Routes the model's three-line messages to the notice box; plain messages
+// go to the information box as before.
+class NoticeBoxSink : public pellix::ui::BoxMessageSink {
 public:
   explicit NoticeBoxSink(TProgHibaForm& form) : form_(form) {}
-  void ShowMessage(const std::string& text) override {
-    pellix::ui::ShowMessageBox(QString::fromStdString(text));
-  }
   void ShowThreeLineMessage(const std::string& line1, const std::string& line2,
                             const std::string& line3) override {
     form_.ShowThreeLineMessage(QString::fromStdString(line1), QString::fromStdString(line2),
