@@ -7,13 +7,11 @@
 
 #include <QButtonGroup>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 #include <utility>
 

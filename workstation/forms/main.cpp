@@ -1,6 +1,5 @@
 #include "workstation/forms/main.h"
 
-#include "platform/text/files.h"
 #include "platform/text/folders.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
@@ -36,7 +35,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
-#include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -6,8 +6,6 @@
 
 #include <sodium.h>
 
-#include <cstring>
-
 namespace pellix {
 namespace {
 

@@ -3,7 +3,6 @@
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/text/text_reader.h"
-#include "platform/text/utf8.h"
 #include "workstation/model/current_work.h"
 #include "workstation/model/record_tags.h"
 #include "workstation/model/results.h"
