@@ -293,10 +293,20 @@ void AnswerWindow::Activate() {
       control->show();
   }
   keys_.SetAll();
-  for (QToolButton* button : {SpeedButton1, SpeedButton4, SpeedButton5, SpeedButton2, SpeedButton3})
-    button->setDown(false);
+  for (const KeyBinding& b : KeyBindings())
+    b.button->setDown(false);
   RebuildAnswerList();
   ShowCurrentItem();
+}
+
+std::array<AnswerWindow::KeyBinding, kAnswerKeyCount> AnswerWindow::KeyBindings() const {
+  return {{
+      {Qt::Key_Escape, AnswerKey::Esc, SpeedButton5, &AnswerWindow::SpeedButton5Click},
+      {Qt::Key_Left, AnswerKey::Left, SpeedButton1, &AnswerWindow::SpeedButton1Click},
+      {Qt::Key_Down, AnswerKey::Down, SpeedButton2, &AnswerWindow::SpeedButton2Click},
+      {Qt::Key_Up, AnswerKey::Up, SpeedButton3, &AnswerWindow::SpeedButton3Click},
+      {Qt::Key_Right, AnswerKey::Right, SpeedButton4, &AnswerWindow::SpeedButton4Click},
+  }};
 }
 
 bool AnswerWindow::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
@@ -310,20 +320,7 @@ bool AnswerWindow::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     ShowKeyHelp();
     return true;
   }
-  struct Binding {
-    int key;
-    AnswerKey answerKey;
-    QToolButton* button;
-    void (AnswerWindow::*click)();
-  };
-  const Binding bindings[] = {
-      {Qt::Key_Escape, AnswerKey::Esc, SpeedButton5, &AnswerWindow::SpeedButton5Click},
-      {Qt::Key_Left, AnswerKey::Left, SpeedButton1, &AnswerWindow::SpeedButton1Click},
-      {Qt::Key_Down, AnswerKey::Down, SpeedButton2, &AnswerWindow::SpeedButton2Click},
-      {Qt::Key_Up, AnswerKey::Up, SpeedButton3, &AnswerWindow::SpeedButton3Click},
-      {Qt::Key_Right, AnswerKey::Right, SpeedButton4, &AnswerWindow::SpeedButton4Click},
-  };
-  for (const Binding& b : bindings) {
+  for (const KeyBinding& b : KeyBindings()) {
     if (b.key != key)
       continue;
     // Only the enabled state counts: Esc answers also where "ESC" is hidden.
@@ -337,15 +334,10 @@ bool AnswerWindow::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void AnswerWindow::FormKeyUp(int key) {
-  const std::pair<int, std::pair<AnswerKey, QToolButton*>> bindings[] = {
-      {Qt::Key_Escape, {AnswerKey::Esc, SpeedButton5}},  {Qt::Key_Left, {AnswerKey::Left, SpeedButton1}},
-      {Qt::Key_Down, {AnswerKey::Down, SpeedButton2}},   {Qt::Key_Up, {AnswerKey::Up, SpeedButton3}},
-      {Qt::Key_Right, {AnswerKey::Right, SpeedButton4}},
-  };
-  for (const auto& [k, binding] : bindings)
-    if (k == key) {
-      keys_.Release(binding.first);
-      binding.second->setDown(false);
+  for (const KeyBinding& b : KeyBindings())
+    if (b.key == key) {
+      keys_.Release(b.answerKey);
+      b.button->setDown(false);
     }
 }
 

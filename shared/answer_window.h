@@ -90,6 +90,15 @@ private:
   // "böngészés" and "bevitel": shown in booklet mode only.
   std::array<QWidget*, 6> ExaminersControls() const;
 
+  // The arrows and Esc, each with its released flag and the button it presses.
+  struct KeyBinding {
+    int key;
+    AnswerKey answerKey;
+    QToolButton* button;
+    void (AnswerWindow::*click)();
+  };
+  std::array<KeyBinding, kAnswerKeyCount> KeyBindings() const;
+
   // Keys: true when the key is one of the window's own and was used.
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
   void FormKeyUp(int key);
