@@ -2,7 +2,7 @@
 // A whole-number field with a minimum and a maximum and up/down arrows. Unlike
 // QSpinBox it keeps whatever number is typed (150 in a field of 12..99) until
 // the program limits it, so a window can apply its own rule when the focus
-// leaves the field (Exited) or when it closes (Value).
+// leaves the field (onExit) or when it closes (Value).
 
 #include <QLineEdit>
 #include <functional>

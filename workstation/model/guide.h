@@ -51,12 +51,12 @@ std::vector<std::string> LoadGuideStep(Session& session);
 // guide first ran).
 void SaveGuideStep(const Session& session, const std::vector<std::string>& lines);
 
-// The blinking of the guide's tool buttons, one tick each 500 ms. The entries
-// are visited in order; an entry of another step gets its caption back, the
-// entry of the current step toggles its caption and ends the tick.
+// The blinking of the guide's tool buttons, one tick each 500 ms. At each tick
+// the entry of the current step toggles its caption and every other entry
+// gets its caption back.
 class GuideBlink {
 public:
-  // The entries in visiting order, with their steps: "új Pellix" (1),
+  // The entries in order, with their steps: "új Pellix" (1),
   // "vizsg." (2), "profillap" (4), "k-robot" (5), "vélemény" (6),
   // "HTML" with "szerkeszt" (7).
   static constexpr std::array<int, 6> kEntrySteps = {1, 2, 4, 5, 6, 7};
