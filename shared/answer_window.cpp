@@ -271,9 +271,7 @@ std::array<QWidget*, 6> AnswerWindow::ExaminersControls() const {
   return {Label5, SpeedButton5, SpeedButton8, Memo2, SpeedButton6, SpeedButton7};
 }
 
-void AnswerWindow::FormActivate() { Activate(); }
-
-void AnswerWindow::Activate() {
+void AnswerWindow::FormActivate() {
   if (!bookletMode_) {
     // An examinee must never be left with disabled answer buttons and no way
     // out: a browse state left over from a booklet-mode opening ends here.

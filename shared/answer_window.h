@@ -16,7 +16,6 @@
 #include "shared/model/item_layout.h"
 
 #include <array>
-#include <functional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -85,7 +84,6 @@ private:
   void RecordAnswer(AnswerCode code, QAbstractButton* button);
   void SetEntryButtonsEnabled(bool enabled);
   void EnterEntryState();
-  void Activate();
   // "Képtelen vagyok eldönteni", "ESC", "kész, befejeztem", the answer list,
   // "böngészés" and "bevitel": shown in booklet mode only.
   std::array<QWidget*, 6> ExaminersControls() const;
