@@ -259,14 +259,6 @@ void AnswerWindow::SpeedButton8Click() {
   CloseForm();
 }
 
-void AnswerWindow::FormShow() {
-  // An examinee never sees the examiner's controls, not even until the
-  // activation has run.
-  if (!bookletMode_)
-    for (QWidget* control : ExaminersControls())
-      control->hide();
-}
-
 std::array<QWidget*, 6> AnswerWindow::ExaminersControls() const {
   return {Label5, SpeedButton5, SpeedButton8, Memo2, SpeedButton6, SpeedButton7};
 }
@@ -277,15 +269,12 @@ void AnswerWindow::FormActivate() {
     // out: a browse state left over from a booklet-mode opening ends here.
     if (browsing_)
       EnterEntryState();
-    Label5->hide();
-    SpeedButton5->hide();
-    SpeedButton8->hide();
+    // Hidden before the task instructions, so that they never show behind them.
+    for (QWidget* control : ExaminersControls())
+      control->hide();
     setWindowTitle(QStringLiteral("Lehetőleg minden kérdésre válaszoljon"));
     if (!instructionsShown_)
       ShowInstructions();
-    Memo2->hide();
-    SpeedButton6->hide();
-    SpeedButton7->hide();
   } else {
     for (QWidget* control : ExaminersControls())
       control->show();

@@ -71,7 +71,6 @@ protected:
   // "kész, befejeztem": leaves the browse state, then asks the window to close.
   virtual void SpeedButton8Click();
 
-  void FormShow() override;
   void FormActivate() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
