@@ -5,9 +5,9 @@
 namespace pellix {
 namespace {
 
-// "<heading><code>" followed by CR CR LF: read as lines, the heading line and an empty one.
-std::vector<std::string> StartFile(const std::string& path, const std::string& firstLine) {
-  const std::string text = firstLine + "\r\r\n";
+// The heading followed by CR CR LF: read as lines, the heading and an empty line.
+std::vector<std::string> StartFile(const std::string& path, const std::string& heading) {
+  const std::string text = heading + "\r\r\n";
   ReplaceTextFile(path, text);
   return SplitLines(text);
 }
@@ -17,6 +17,10 @@ std::vector<std::string> StartFile(const std::string& path, const std::string& f
 std::string NotebookFile(const Session& session) { return session.Path("aktualis/notesz.txt"); }
 
 std::string OpinionFile(const Session& session) { return session.Path("aktualis/velem.txt"); }
+
+std::string NotebookHeading(const std::string& code) { return "notesz: " + code; }
+
+std::string OpinionHeading(const std::string& code) { return "vélemény: " + code; }
 
 void ForgetExaminationExtras(Session& session) {
   session.NotebookHtmlBlocks.clear();
@@ -42,8 +46,8 @@ void ResetExamination(Session& session) {
 
 void StartCurrentWork(Session& session) {
   const std::string& code = session.Exam.ExamCode;
-  std::vector<std::string> notebook = StartFile(NotebookFile(session), "notesz: " + code);
-  std::vector<std::string> opinion = StartFile(OpinionFile(session), "vélemény: " + code);
+  std::vector<std::string> notebook = StartFile(NotebookFile(session), NotebookHeading(code));
+  std::vector<std::string> opinion = StartFile(OpinionFile(session), OpinionHeading(code));
   session.Exam.Notebook = std::move(notebook);
   session.Exam.Opinion = std::move(opinion);
 }

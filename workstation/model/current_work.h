@@ -13,6 +13,11 @@ std::string NotebookFile(const Session& session);
 // ProgramFolder + "aktualis/velem.txt": the opinion.
 std::string OpinionFile(const Session& session);
 
+// "notesz: " + code and "vélemény: " + code: the first line of a new notebook
+// and opinion, and the captions the record reader gives their windows.
+std::string NotebookHeading(const std::string& code);
+std::string OpinionHeading(const std::string& code);
+
 // The reset's steps before the personal-data dialog: every answer 3, item 1,
 // the name "Anonim", an empty code (and code field), age 30, schooling 8,
 // male, empty date and examiner. It also forgets what belonged to the
@@ -22,9 +27,9 @@ std::string OpinionFile(const Session& session);
 void ResetExamination(Session& session);
 
 // The reset's steps after the dialog, with the code the dialog stored:
-// aktualis/notesz.txt becomes "notesz: " + code and aktualis/velem.txt
-// "vélemény: " + code, each followed by CR CR LF (a line and an empty line),
-// and the notebook and opinion take these two lines. Throws FileError; the
+// aktualis/notesz.txt becomes the notebook's heading and aktualis/velem.txt
+// the opinion's, each followed by CR CR LF (a line and an empty line), and the
+// notebook and opinion take these two lines. Throws FileError; the
 // steps after a failed write do not run.
 void StartCurrentWork(Session& session);
 

@@ -168,9 +168,9 @@ bool ReadRecord(Session& session, const std::string& path) {
   exam.Opinion = std::move(content.opinion);
   exam.Notebook = std::move(content.notebook);
   if (content.opinionTag)
-    session.OpinionCaption = "vélemény: " + *content.opinionTag;
+    session.OpinionCaption = OpinionHeading(*content.opinionTag);
   if (content.notebookTag)
-    session.NotebookCaption = "notesz: " + *content.notebookTag;
+    session.NotebookCaption = NotebookHeading(*content.notebookTag);
   ForgetExaminationExtras(session);
 
   if (session.RecordLoaded)
