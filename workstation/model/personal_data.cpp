@@ -4,6 +4,7 @@
 #include "platform/text/files.h"
 #include "platform/text/text_reader.h"
 #include "platform/text/utf8.h"
+#include "workstation/model/record_file.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -35,8 +36,6 @@ std::optional<ForbiddenCodeChar> FindForbiddenCodeChar(std::string_view code) {
 }
 
 std::string ForbiddenCharWarning(const std::string& character) { return "tiltott karakter: " + character; }
-
-std::string ArchiveFolder(const Session& session) { return session.Path("archivum/"); }
 
 bool CodeNamesRecord(const std::string& archiveFolder, std::string_view code) {
   const std::string wanted = std::string(code) + ".JB3";

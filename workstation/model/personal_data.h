@@ -36,9 +36,6 @@ struct PersonalDataFlags {
   bool PersonalDataChanged = false; // a field changed since the dialog was activated
 };
 
-// The archive folder, ProgramFolder + "archivum/".
-std::string ArchiveFolder(const Session& session);
-
 // Whether code + ".JB3" equals the name of a file of the folder, letter case
 // ignored. The folder is read at the moment of the call.
 bool CodeNamesRecord(const std::string& archiveFolder, std::string_view code);

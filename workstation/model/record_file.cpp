@@ -130,8 +130,10 @@ std::vector<std::string> RecordLines(const Examination& exam) {
   return lines;
 }
 
+std::string ArchiveFolder(const Session& session) { return session.Path("archivum/"); }
+
 std::string RecordPath(const Session& session, const std::string& code) {
-  return session.ProgramFolder + "archivum/" + code + ".jb3";
+  return ArchiveFolder(session) + code + ".jb3";
 }
 
 void WriteRecord(Session& session, const std::string& code) {

@@ -46,7 +46,9 @@ RecordContent ParseRecord(const std::string& text, const std::string& fileName);
 // The lines of the record of an examination, in the file's order.
 std::vector<std::string> RecordLines(const Examination& exam);
 
-// ProgramFolder + "archivum/" + code + ".jb3".
+// The archive folder, ProgramFolder + "archivum/".
+std::string ArchiveFolder(const Session& session);
+// The archive folder + code + ".jb3".
 std::string RecordPath(const Session& session, const std::string& code);
 
 // Saves the open examination as archivum/<code>.jb3 (replacing the file
