@@ -1,6 +1,5 @@
 #include "workstation/forms/szemadat.h"
 
-#include "platform/text/utf8.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/services.h"
 #include "platform/ui/shape.h"
@@ -75,11 +74,6 @@ public:
   }
 };
 
-QGroupBox* Group(const QString& title, QWidget* parent) {
-  auto* box = new QGroupBox(title, parent);
-  return box;
-}
-
 } // namespace
 
 TSzemAd::TSzemAd(pellix::Session& session, QWidget* parent) : Form(parent), session_(session) {
@@ -111,7 +105,7 @@ TSzemAd::TSzemAd(pellix::Session& session, QWidget* parent) : Form(parent), sess
 }
 
 void TSzemAd::BuildControls() {
-  auto* codeBox = Group(QStringLiteral("a VSZ. kódja"), this);
+  auto* codeBox = new QGroupBox(QStringLiteral("a VSZ. kódja"), this);
   Shape99 = new pellix::ui::Shape(codeBox);
   Shape99->setObjectName(QStringLiteral("Shape99"));
   Shape99->setFixedSize(14, 14);
@@ -123,12 +117,12 @@ void TSzemAd::BuildControls() {
   codeLayout->addWidget(Shape99);
   codeLayout->addWidget(Edit1, 1);
 
-  auto* nameBox = Group(QStringLiteral(" a Vsz. neve "), this);
+  auto* nameBox = new QGroupBox(QStringLiteral(" a Vsz. neve "), this);
   Edit2 = new QLineEdit(nameBox);
   Edit2->setObjectName(QStringLiteral("Edit2"));
   (new QHBoxLayout(nameBox))->addWidget(Edit2);
 
-  auto* sexBox = Group(QStringLiteral(" neme "), this);
+  auto* sexBox = new QGroupBox(QStringLiteral(" neme "), this);
   RadioButton1 = new QRadioButton(QStringLiteral("férfi"), sexBox);
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
   RadioButton2 = new QRadioButton(QStringLiteral("nő"), sexBox);
@@ -138,7 +132,7 @@ void TSzemAd::BuildControls() {
   sexLayout->addWidget(RadioButton1);
   sexLayout->addWidget(RadioButton2);
 
-  auto* ageBox = Group(QStringLiteral(" életkora (12 - 99 év) "), this);
+  auto* ageBox = new QGroupBox(QStringLiteral(" életkora (12 - 99 év) "), this);
   SpinEdit1 = new pellix::ui::SpinEdit(ageBox);
   SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
   SpinEdit1->SetRange(pellix::kMinAge, pellix::kMaxAge);
@@ -148,7 +142,7 @@ void TSzemAd::BuildControls() {
   ageLayout->addWidget(new QLabel(QStringLiteral("év"), ageBox));
   ageLayout->addStretch();
 
-  auto* schoolBox = Group(QStringLiteral("A VSZ. iskolázottsága"), this);
+  auto* schoolBox = new QGroupBox(QStringLiteral("A VSZ. iskolázottsága"), this);
   ComboBox3 = new QComboBox(schoolBox);
   ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
   for (const char* label : pellix::SchoolingLabels())
@@ -159,13 +153,13 @@ void TSzemAd::BuildControls() {
   schoolLayout->addWidget(ComboBox3);
   schoolLayout->addWidget(Label1);
 
-  auto* dateBox = Group(QStringLiteral(" a vizsg. időpontja "), this);
+  auto* dateBox = new QGroupBox(QStringLiteral(" a vizsg. időpontja "), this);
   auto* dateEdit = new ClickEdit(dateBox);
   Edit3 = dateEdit;
   Edit3->setObjectName(QStringLiteral("Edit3"));
   (new QHBoxLayout(dateBox))->addWidget(Edit3);
 
-  auto* examinerBox = Group(QStringLiteral(" a vizsg. vezetője "), this);
+  auto* examinerBox = new QGroupBox(QStringLiteral(" a vizsg. vezetője "), this);
   auto* examinerCombo = new DropDownComboBox(examinerBox);
   ComboBox1 = examinerCombo;
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -247,7 +241,7 @@ void TSzemAd::FormShow() {
     const QSignalBlocker quietCode(Edit1);
     const QSignalBlocker quietDate(Edit3);
     const QSignalBlocker quietExaminer(ComboBox1);
-    Edit1->setText(pellix::ui::UpperCase(Q(session_.CodeField)));
+    SetCodeText(Q(session_.CodeField));
     session_.CodeField = Edit1->text().toStdString();
     Edit3->setText(Q(session_.Exam.ExamDate));
     ComboBox1->setEditText(Q(session_.Exam.Examiner));
@@ -255,7 +249,7 @@ void TSzemAd::FormShow() {
   const pellix::Examination& exam = session_.Exam;
   // Each field that shows something new runs its change handler.
   flags_.PersonalDataChanged = false;
-  Edit1->setText(Q(pellix::ToUpperText(exam.ExamCode)));
+  SetCodeText(Q(exam.ExamCode));
   Edit2->setText(Q(session_.Exam.ExamineeName));
   SpinEdit1->SetValue(session_.Exam.Age);
   const int schooling = session_.Exam.Schooling;
