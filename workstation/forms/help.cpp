@@ -7,6 +7,10 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+QString HelpCaption(const std::string& path) {
+  return QStringLiteral("Pellix súgó: ") + QString::fromStdString(path);
+}
+
 THelpForm::THelpForm(pellix::Session&, QWidget* parent) : Form(parent) {
   setObjectName(QStringLiteral("HelpForm"));
   setWindowTitle(QStringLiteral("Pellix súgó"));
@@ -44,7 +48,7 @@ void THelpForm::ShowHelp(const std::string& path, bool modal) {
 
 void THelpForm::FormShow() {
   Memo1->clear();
-  setWindowTitle(QStringLiteral("Pellix súgó: ") + QString::fromStdString(helpTextFile_));
+  setWindowTitle(HelpCaption(helpTextFile_));
   if (pellix::FileExists(helpTextFile_))
     pellix::ui::SetMemoLines(*Memo1, pellix::ReadTextLines(helpTextFile_));
 }
