@@ -10,6 +10,7 @@
 #include "shared/utoteszt.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_helpers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,17 +25,9 @@
 namespace {
 
 using pellix::test::Fakes;
+using pellix::test::FindChild;
 
-void Settle() {
-  for (int i = 0; i < 5; ++i)
-    QApplication::processEvents();
-}
-
-template <typename T> T* Find(QWidget& window, const char* name) {
-  T* found = window.findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(found, nullptr) << name;
-  return found;
-}
+using pellix::test::Settle;
 
 class CompanionTest : public ::testing::Test {
 protected:
@@ -54,7 +47,7 @@ protected:
   bool shown = false;
   int refreshes = 0;
   TInstrukForm form{programFolder, [this] { shown = true; }, [this] { ++refreshes; }};
-  QPlainTextEdit* memo = Find<QPlainTextEdit>(form, "Memo1");
+  QPlainTextEdit* memo = FindChild<QPlainTextEdit>(form, "Memo1");
 };
 
 TEST_F(InstrukTest, ActivationMarksTheInstructionsShownAndLoadsTheShippedText) {
@@ -63,7 +56,7 @@ TEST_F(InstrukTest, ActivationMarksTheInstructionsShownAndLoadsTheShippedText) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(memo->toPlainText(), QStringLiteral("Kedves Vizsgálati Személy!\nVálaszoljon!\n"));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Íme a feladat"));
-  EXPECT_EQ(form.focusWidget(), Find<QPushButton>(form, "BitBtn1"));
+  EXPECT_EQ(form.focusWidget(), FindChild<QPushButton>(form, "BitBtn1"));
   // The load changed the box: instruk.txt holds the text, h_instru.txt is untouched.
   EXPECT_EQ(folder.Read("help/instruk.txt"), "Kedves Vizsg\xE1lati Szem\xE9ly!\r\nV\xE1laszoljon!\r\n");
   form.CloseForm();
@@ -77,7 +70,7 @@ TEST_F(InstrukTest, EveryEditRewritesInstrukTxtAndTheNextOpeningShowsTheShippedT
   EXPECT_EQ(folder.Read("help/instruk.txt"), "Kedves Vizsg\xE1lati Szem\xE9ly!\r\nV\xE1laszoljon!\r\nAb\r\n");
   QTest::keyClick(memo, Qt::Key_Backspace);
   EXPECT_EQ(folder.Read("help/instruk.txt"), "Kedves Vizsg\xE1lati Szem\xE9ly!\r\nV\xE1laszoljon!\r\nA\r\n");
-  QTest::mouseClick(Find<QPushButton>(form, "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(FindChild<QPushButton>(form, "BitBtn1"), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(refreshes, 1); // closing refreshes the answer window
   EXPECT_EQ(folder.Read("help/h_instru.txt"), "Kedves Vizsg\xE1lati Szem\xE9ly!\r\nV\xE1laszoljon!\r\n");
@@ -131,7 +124,7 @@ TEST_F(CompanionTest, KeyHelpAlwaysOpensAtTheTopLeftCornerAndClosesWithEscOrBeza
   }
   help.show();
   Settle();
-  QTest::mouseClick(Find<QPushButton>(help, "BitBtn1"), Qt::LeftButton);
+  QTest::mouseClick(FindChild<QPushButton>(help, "BitBtn1"), Qt::LeftButton);
   EXPECT_FALSE(help.isVisible());
 }
 
@@ -140,9 +133,11 @@ TEST_F(CompanionTest, EarlyCloseWarningReadsItsFourLinesAndRendbenClosesIt) {
   warning.show();
   Settle();
   EXPECT_EQ(warning.windowTitle(), QStringLiteral("Figyelmeztetés!!!"));
-  EXPECT_EQ(Find<QLabel>(warning, "Label1")->text(), QStringLiteral("Önnek ehhez nincs jogosultsága!!!"));
-  EXPECT_EQ(Find<QLabel>(warning, "Label4")->text(), QStringLiteral(". . . vagy folytassa a feladatot!"));
-  QTest::mouseClick(Find<QPushButton>(warning, "BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(FindChild<QLabel>(warning, "Label1")->text(),
+            QStringLiteral("Önnek ehhez nincs jogosultsága!!!"));
+  EXPECT_EQ(FindChild<QLabel>(warning, "Label4")->text(),
+            QStringLiteral(". . . vagy folytassa a feladatot!"));
+  QTest::mouseClick(FindChild<QPushButton>(warning, "BitBtn1"), Qt::LeftButton);
   EXPECT_FALSE(warning.isVisible());
 }
 
@@ -158,7 +153,7 @@ TEST_F(CompanionTest, EndOfTestNoticeClosesItselfThenAsksTheAnswerWindowToClose)
     notice = &form;
     form.show();
     Settle();
-    auto* button = Find<QPushButton>(form, "Button1");
+    auto* button = FindChild<QPushButton>(form, "Button1");
     EXPECT_EQ(button->text(), caption);
     EXPECT_EQ(form.focusWidget(), button);
     QTest::keyClick(&form, Qt::Key_Escape); // Esc does not close it, nor has it a close box
@@ -187,10 +182,10 @@ protected:
                        ++refreshes;
                        form.Refresh();
                      }};
-  QLabel* item = Find<QLabel>(form, "Label1");
-  QLabel* count = Find<QLabel>(form, "Label6");
-  QPushButton* previous = Find<QPushButton>(form, "BitBtn2");
-  QPushButton* next = Find<QPushButton>(form, "BitBtn1");
+  QLabel* item = FindChild<QLabel>(form, "Label1");
+  QLabel* count = FindChild<QLabel>(form, "Label6");
+  QPushButton* previous = FindChild<QPushButton>(form, "BitBtn2");
+  QPushButton* next = FindChild<QPushButton>(form, "BitBtn1");
 
   QColor ItemColor() const { return item->palette().color(QPalette::WindowText); }
 };
@@ -254,7 +249,7 @@ TEST_F(CompanionTest, BackgroundCoversTheScreenAndAClickBringsTheAnswerWindowBac
   EXPECT_EQ(background.geometry(), background.screen()->geometry());
   QTest::keyClick(&background, Qt::Key_Escape);
   EXPECT_TRUE(background.isVisible());
-  auto* picture = Find<pellix::DrawnPicture>(background, "Image1");
+  auto* picture = FindChild<pellix::DrawnPicture>(background, "Image1");
   QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(20, 20));
   EXPECT_EQ(calls, 1);
   // The picture is the gradient from bright to dark blue.

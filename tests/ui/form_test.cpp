@@ -3,6 +3,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/form.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/window_helpers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@ namespace pellix::ui {
 namespace {
 
 using test::Fakes;
+using test::Settle;
 
 class CountingForm : public Form {
 public:
@@ -36,11 +38,6 @@ protected:
   }
   void FormClose() override { ++closes; }
 };
-
-void Settle() {
-  for (int i = 0; i < 5; ++i)
-    QApplication::processEvents();
-}
 
 void Activate(QWidget& w) {
   w.activateWindow();

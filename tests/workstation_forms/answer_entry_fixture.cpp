@@ -62,11 +62,6 @@ void AnswerEntryTest::Open(bool bookletMode) {
   Settle();
 }
 
-void AnswerEntryTest::Settle() {
-  for (int i = 0; i < 5; ++i)
-    QApplication::processEvents();
-}
-
 QToolButton* AnswerEntryTest::Button(const char* name) const { return Find<QToolButton>(name); }
 
 QListWidget* AnswerEntryTest::AnswerList() const { return Find<QListWidget>("Memo2"); }

@@ -4,6 +4,7 @@
 // modal windows answered by their name.
 
 #include "tests/support/fake_services.h"
+#include "tests/support/window_helpers.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/bevitel.h"
 #include "workstation/model/session.h"
@@ -31,15 +32,9 @@ protected:
 
   // Shows the answer window without waiting, in the given mode.
   void Open(bool bookletMode);
-  // Runs the event loop a little.
-  static void Settle();
 
 public:
-  template <typename T> T* Find(const char* name) const {
-    T* found = window().findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
+  template <typename T> T* Find(const char* name) const { return FindChild<T>(window(), name); }
 
 protected:
   QToolButton* Button(const char* name) const;

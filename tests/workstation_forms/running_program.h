@@ -5,6 +5,7 @@
 // away with the test, so the process's folder is given back at the end.
 
 #include "tests/support/fake_services.h"
+#include "tests/support/window_helpers.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/main.h"
@@ -28,11 +29,7 @@ protected:
   TMainForm& Main() { return windows_->Main(); }
   Session& S() { return install.session; }
 
-  template <typename T> static T* In(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
+  template <typename T> static T* In(QWidget& window, const char* name) { return FindChild<T>(window, name); }
 
   SampleInstallation install;
   std::unique_ptr<ProgramWindows> windows_;

@@ -9,6 +9,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/golden.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_helpers.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/help.h"
 #include "workstation/forms/kalend.h"
@@ -67,9 +68,7 @@ protected:
   }
 
   template <typename T> T* Find(const char* name, QWidget* in = nullptr) {
-    T* found = (in ? in : &szemAd)->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return pellix::test::FindChild<T>(in ? *in : szemAd, name);
   }
   QLineEdit* Code() { return Find<QLineEdit>("Edit1"); }
   pellix::ui::SpinEdit* Age() { return Find<pellix::ui::SpinEdit>("SpinEdit1"); }

@@ -4,6 +4,7 @@
 #include "scoring/job_profile_document.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_helpers.h"
 #include "workstation/model/document_inputs.h"
 #include "workstation/model/session.h"
 
@@ -43,11 +44,7 @@ protected:
                             session.Strengths);
   }
 
-  template <typename T> T* Find(const char* name) {
-    T* found = form.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
+  template <typename T> T* Find(const char* name) { return pellix::test::FindChild<T>(form, name); }
   QAction* Action(const char* name) {
     return Find<QMenu>("PopupMenu1")->findChild<QAction*>(QString::fromLatin1(name));
   }
