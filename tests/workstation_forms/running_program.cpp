@@ -3,10 +3,6 @@
 namespace pellix::test {
 
 void RunningProgram::SetUp() {
-  std::error_code ec;
-  previousFolder_ = std::filesystem::current_path(ec);
-  if (ec)
-    previousFolder_ = std::filesystem::temp_directory_path();
   Fakes().Reset();
   windows_ = std::make_unique<ProgramWindows>(install.session, CommandLine());
   Main().show();
@@ -15,8 +11,6 @@ void RunningProgram::SetUp() {
 void RunningProgram::TearDown() {
   Fakes().onModal = nullptr;
   windows_.reset();
-  std::error_code ec;
-  std::filesystem::current_path(previousFolder_, ec);
 }
 
 void RunningProgram::LogIn() {

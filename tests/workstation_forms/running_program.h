@@ -4,6 +4,7 @@
 // shown. Closing the personal-data dialog enters the program folder, which goes
 // away with the test, so the process's folder is given back at the end.
 
+#include "tests/support/current_folder.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/window_helpers.h"
 #include "tests/workstation_forms/sample_installation.h"
@@ -13,7 +14,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace pellix::test {
@@ -35,7 +35,7 @@ protected:
   std::unique_ptr<ProgramWindows> windows_;
 
 private:
-  std::filesystem::path previousFolder_;
+  CurrentFolderGuard folderGuard_;
 };
 
 } // namespace pellix::test

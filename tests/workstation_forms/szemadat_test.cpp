@@ -6,6 +6,7 @@
 
 #include "platform/ui/shape.h"
 #include "platform/ui/spin_edit.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/golden.h"
 #include "tests/support/temp_folder.h"
@@ -55,17 +56,8 @@ protected:
     forms.KalendForm = &kalend;
     forms.VV_lista = &vvLista;
     forms.HelpForm = &help;
-    // Closing the dialog enters the program folder; the test gives the
-    // process its folder back (or a lasting one when it had none left).
-    std::error_code ec;
-    previousFolder = std::filesystem::current_path(ec);
-    if (ec)
-      previousFolder = std::filesystem::temp_directory_path();
   }
-  void TearDown() override {
-    pellix::AppForms() = pellix::Forms{};
-    std::filesystem::current_path(previousFolder);
-  }
+  void TearDown() override { pellix::AppForms() = pellix::Forms{}; }
 
   template <typename T> T* Find(const char* name, QWidget* in = nullptr) {
     return pellix::test::FindChild<T>(in ? *in : szemAd, name);
@@ -111,7 +103,8 @@ protected:
   TKalendForm kalend{session};
   TVV_lista vvLista{session};
   THelpForm help{session};
-  std::filesystem::path previousFolder;
+  // Closing the dialog enters the program folder.
+  pellix::test::CurrentFolderGuard folderGuard;
 };
 
 TEST_F(SzemAdTest, TypedLettersTurnToUpperCaseAndAForbiddenCharacterIsCutOff) {

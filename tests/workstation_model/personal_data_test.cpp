@@ -7,6 +7,7 @@
 
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/golden.h"
 #include "tests/support/temp_folder.h"
 
@@ -17,6 +18,7 @@
 namespace pellix {
 namespace {
 
+using test::CurrentFolderGuard;
 using test::TempFolder;
 
 TEST(PersonalData, AllowedCodeCharacters) {
@@ -136,7 +138,7 @@ TEST(PersonalData, StoringTheFieldsAndTheCurrentFolder) {
   TempFolder folder;
   Session session;
   session.ProgramFolder = folder.path();
-  const auto previous = std::filesystem::current_path();
+  const CurrentFolderGuard folderGuard;
 
   StorePersonalData(session, {"ABC12", "Minta Anna", "150", false, 11, "2003.05.12.", "Minta Béla"});
   EXPECT_EQ(session.Exam.ExamCode, "ABC12");
@@ -151,7 +153,6 @@ TEST(PersonalData, StoringTheFieldsAndTheCurrentFolder) {
   StorePersonalData(session, {"", "", "x", true, -1, "", ""});
   EXPECT_EQ(session.Exam.Age, kMinAge);
   EXPECT_EQ(session.Exam.Schooling, 0);
-  std::filesystem::current_path(previous);
 }
 
 TEST(PersonalData, RecordIsRewrittenOnlyWithACodeAnswersAndAChange) {
