@@ -92,7 +92,7 @@ static_assert(std::size(kStartOrder) == 37);
 constexpr int kPasswordStepAfter = 34;
 
 void PasswordStep(Session& session, const CommandLine& commandLine, TMainForm& main) {
-  session.ProgramPassword = LoadProgramPassword(session.Path("standard.dat"));
+  session.ProgramPassword = LoadProgramPassword(session.Path(kPasswordFile));
   if (const auto password = commandLine.LoginPassword())
     main.SetLoginText(QString::fromStdString(*password));
 }

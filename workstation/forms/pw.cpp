@@ -24,7 +24,7 @@ TPwForm::TPwForm(pellix::Session& session, QWidget* parent)
 
 TPwForm::~TPwForm() = default;
 
-std::string TPwForm::StandardDatPath() const { return session_.Path("standard.dat"); }
+std::string TPwForm::StandardDatPath() const { return session_.Path(pellix::kPasswordFile); }
 
 void TPwForm::FormActivate() {
   lines_.clear();

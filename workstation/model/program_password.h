@@ -51,6 +51,8 @@ bool AllDigits(std::string_view text);
 // A new password: digits only, at least 6 and at most 9 of them.
 bool IsValidNewPassword(std::string_view text);
 
+// The file of the program folder that holds the password.
+inline constexpr const char* kPasswordFile = "standard.dat";
 // The line of standard.dat that holds the password (1-based) and the
 // characters of it before the password entry.
 inline constexpr std::size_t kPasswordLineNumber = 20;
