@@ -1,7 +1,5 @@
 #include "tests/scoring/documents_fixture.h"
 
-#include "platform/text/files.h"
-
 #include <algorithm>
 
 namespace pellix::test::docs {
@@ -38,10 +36,6 @@ DocumentFolder::DocumentFolder() {
   inputs.ProgramFolder = folder.path();
   inputs.NormStandard = "1980";
 }
-
-std::string ReadBytes(const std::string& path) { return ReadFileBytes(path); }
-
-std::vector<std::string> ReadLines(const std::string& path) { return ReadTextLines(path); }
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();

@@ -28,9 +28,6 @@ public:
   TempFolder folder;
 };
 
-// The document as written, and as lines.
-std::string ReadBytes(const std::string& path);
-std::vector<std::string> ReadLines(const std::string& path);
 bool HasLine(const std::vector<std::string>& lines, const std::string& line);
 
 } // namespace pellix::test::docs

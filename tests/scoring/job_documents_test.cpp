@@ -2,6 +2,7 @@
 // check lists of the supplement.
 
 #include "platform/text/errors.h"
+#include "platform/text/files.h"
 #include "scoring/competency_document.h"
 #include "scoring/job_profile_document.h"
 #include "tests/scoring/documents_fixture.h"
@@ -26,7 +27,7 @@ TEST(JobProfileDocument, ScoresOnEveryBandEdgeMatchTheGolden) {
   StrengthLists lists;
   const std::string path = WriteVeluneHtml(SampleExamination(), EdgeScores(), f.inputs, lists);
   EXPECT_EQ(path, f.folder / "velune/ABC12.htm");
-  EXPECT_TRUE(MatchesGolden(ReadBytes(path), "documents/velune_edges.htm"));
+  EXPECT_TRUE(MatchesGolden(ReadFileBytes(path), "documents/velune_edges.htm"));
 }
 
 TEST(JobProfileDocument, PropertyLabelsDropTheNumberAndCapitalise) {
@@ -62,7 +63,7 @@ TEST(JobProfileDocument, TotalAndFilingsFollowTheScores) {
     SCOPED_TRACE(c.name);
     DocumentFolder f;
     StrengthLists lists;
-    const auto lines = ReadLines(WriteVeluneHtml(SampleExamination(), c.scores, f.inputs, lists));
+    const auto lines = ReadTextLines(WriteVeluneHtml(SampleExamination(), c.scores, f.inputs, lists));
     EXPECT_TRUE(HasLine(lines, c.total));
     EXPECT_EQ(lists.strengths.size(), c.strengths);
     EXPECT_EQ(lists.weaknesses.size(), c.weaknesses);
@@ -110,7 +111,7 @@ TEST(CompetencyDocument, ScoresOnEveryBandEdgeMatchTheGolden) {
   StrengthLists lists;
   const std::string path = WriteCompetencyHtml(SampleExamination(), EdgeScores(), f.inputs, lists);
   EXPECT_EQ(path, f.folder / "AC/ABC12.htm");
-  EXPECT_TRUE(MatchesGolden(ReadBytes(path), "documents/competency_edges.htm"));
+  EXPECT_TRUE(MatchesGolden(ReadFileBytes(path), "documents/competency_edges.htm"));
 }
 
 TEST(CompetencyDocument, PropertyLabelsDropTheNumberAndTheScaleCode) {
@@ -188,7 +189,7 @@ TEST(CompetencyDocument, BandNumberStandsRightOfEveryBarButCriterion10s) {
     ScoreSet scores = AllScores(50);
     scores.TScores[c.scale] = c.t;
     const auto [picture, bar] =
-        RowOf(ReadLines(WriteCompetencyHtml(SampleExamination(), scores, f.inputs, lists)), c.labelLine);
+        RowOf(ReadTextLines(WriteCompetencyHtml(SampleExamination(), scores, f.inputs, lists)), c.labelLine);
     EXPECT_EQ(picture, c.pictureLine);
     EXPECT_EQ(bar, c.barLine);
   }

@@ -1,4 +1,5 @@
 #include "platform/text/errors.h"
+#include "platform/text/files.h"
 #include "scoring/profile_document.h"
 #include "scoring/quadrants.h"
 #include "tests/scoring/documents_fixture.h"
@@ -43,7 +44,7 @@ TEST(ProfileDocument, ScoresOnEveryBandEdgeMatchTheGolden) {
   DocumentFolder f;
   const std::string path = WriteProfileHtml(SampleExamination(), EdgeScores(), f.inputs);
   EXPECT_EQ(path, f.folder / "html/ABC12.htm");
-  EXPECT_TRUE(MatchesGolden(ReadBytes(path), "documents/profile_edges.htm"));
+  EXPECT_TRUE(MatchesGolden(ReadFileBytes(path), "documents/profile_edges.htm"));
 }
 
 TEST(ProfileDocument, NotebookBlocksAndPairPicturesMatchTheGolden) {
@@ -54,7 +55,7 @@ TEST(ProfileDocument, NotebookBlocksAndPairPicturesMatchTheGolden) {
     f.inputs.PairPicture[k] = PairPictureName(k, scores);
   f.inputs.NotebookHtmlBlocks = NotebookBlocks();
   const std::string path = WriteProfileHtml(SampleExamination(), scores, f.inputs);
-  EXPECT_TRUE(MatchesGolden(ReadBytes(path), "documents/profile_notebook.htm"));
+  EXPECT_TRUE(MatchesGolden(ReadFileBytes(path), "documents/profile_notebook.htm"));
 }
 
 TEST(ProfileDocument, EmptyCodeWritesDotHtmAndEscapesTypedTexts) {
@@ -67,8 +68,8 @@ TEST(ProfileDocument, EmptyCodeWritesDotHtmAndEscapesTypedTexts) {
   f.inputs.NormStandard = "";
   const std::string path = WriteProfileHtml(exam, AllScores(50), f.inputs);
   EXPECT_EQ(path, f.folder / "html/.htm");
-  EXPECT_TRUE(MatchesGolden(ReadBytes(path), "documents/profile_empty_code.htm"));
-  const auto lines = ReadLines(path);
+  EXPECT_TRUE(MatchesGolden(ReadFileBytes(path), "documents/profile_empty_code.htm"));
+  const auto lines = ReadTextLines(path);
   EXPECT_TRUE(HasLine(lines, "<TR><TD>A vizsgált személy neve: </TD><TD>Kiss &amp; &lt;Társa&gt; "
                              "&quot;Kft&quot;</TD></TR>"));
   EXPECT_TRUE(HasLine(lines, "<HR><BR>2003.05.12.&lt;script&gt;"));
@@ -92,7 +93,7 @@ TEST(ProfileDocument, ValidityScoresOutsideTheirLimitsAreRed) {
     scores.TScores[kScaleWB] = c.wb;
     scores.TScores[kScaleGI] = c.gi;
     scores.TScores[kScaleCM] = c.cm;
-    const auto lines = ReadLines(WriteProfileHtml(SampleExamination(), scores, f.inputs));
+    const auto lines = ReadTextLines(WriteProfileHtml(SampleExamination(), scores, f.inputs));
     const auto at = std::find(lines.begin(), lines.end(), R"(<A HREF="#valid">)");
     ASSERT_NE(at, lines.end());
     EXPECT_EQ(at[1], c.wbLine);
@@ -111,7 +112,7 @@ TEST(ProfileDocument, OnlyScoresOutsideFortyToSixtyLinkToTheirBlock) {
     DocumentFolder f;
     ScoreSet scores = AllScores(50);
     scores.TScores[kScaleAN] = c.t;
-    const auto lines = ReadLines(WriteProfileHtml(SampleExamination(), scores, f.inputs));
+    const auto lines = ReadTextLines(WriteProfileHtml(SampleExamination(), scores, f.inputs));
     const auto at = std::find(lines.begin(), lines.end(), "An: Szorongás");
     ASSERT_NE(at, lines.end());
     EXPECT_EQ(at[-1], c.linked ? R"(<A HREF="#7">)" : "<TR><TD>");
@@ -130,7 +131,8 @@ TEST(ProfileDocument, OnlyTheText1980NamesThe1980Table) {
     SCOPED_TRACE(standard);
     DocumentFolder f;
     f.inputs.NormStandard = standard;
-    EXPECT_TRUE(HasLine(ReadLines(WriteProfileHtml(SampleExamination(), AllScores(50), f.inputs)), title));
+    EXPECT_TRUE(
+        HasLine(ReadTextLines(WriteProfileHtml(SampleExamination(), AllScores(50), f.inputs)), title));
   }
 }
 
@@ -139,7 +141,7 @@ TEST(ProfileDocument, ScoresOutside0To100GetNoPictureAndASignedWidth) {
   ScoreSet scores = AllScores(50);
   scores.TScores[1] = -4;
   scores.TScores[2] = 120;
-  const auto lines = ReadLines(WriteProfileHtml(SampleExamination(), scores, f.inputs));
+  const auto lines = ReadTextLines(WriteProfileHtml(SampleExamination(), scores, f.inputs));
   EXPECT_TRUE(HasLine(lines, R"(<TD>-4 (--)</TD><TD bgcolor="dddddd"><IMG SRC=)"));
   EXPECT_TRUE(HasLine(lines, R"(WIDTH="-12" HEIGHT="9"></TD></TR>)"));
   EXPECT_TRUE(HasLine(lines, R"(<TD>120 (++)</TD><TD bgcolor="dddddd"><IMG SRC=)"));

@@ -1,3 +1,4 @@
+#include "platform/text/files.h"
 #include "scoring/strengths_document.h"
 #include "tests/scoring/documents_fixture.h"
 #include "tests/support/golden.h"
@@ -25,7 +26,7 @@ TEST(StrengthsDocument, ThreeStrengthsAndOneTickedNeedMatchTheGolden) {
   lists.weaknesses = {{"Realitásérzék/--", true}};
   const std::string path = WriteStrengthsHtml(SampleExamination(), lists, f.inputs);
   EXPECT_EQ(path, f.folder / "visszaje/ABC12.htm");
-  EXPECT_TRUE(MatchesGolden(ReadBytes(path), "documents/strengths.htm"));
+  EXPECT_TRUE(MatchesGolden(ReadFileBytes(path), "documents/strengths.htm"));
 }
 
 TEST(StrengthsDocument, ShorterListIsPaddedWithEmptyRows) {
@@ -40,7 +41,7 @@ TEST(StrengthsDocument, ShorterListIsPaddedWithEmptyRows) {
     StrengthLists lists;
     lists.strengths.assign(c.strengths, {"Erős/+", false});
     lists.weaknesses.assign(c.weaknesses, {"Gyenge/-", false});
-    const auto lines = ReadLines(WriteStrengthsHtml(SampleExamination(), lists, f.inputs));
+    const auto lines = ReadTextLines(WriteStrengthsHtml(SampleExamination(), lists, f.inputs));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), empty), c.emptyRows);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "<TR>"), static_cast<long>(c.strengths + c.weaknesses));
   }
@@ -50,10 +51,9 @@ TEST(StrengthsDocument, PropertiesAreEscaped) {
   DocumentFolder f;
   StrengthLists lists;
   lists.weaknesses = {{"A<B & \"C\">D/-", false}};
-  const auto lines = ReadLines(WriteStrengthsHtml(SampleExamination(), lists, f.inputs));
-  EXPECT_TRUE(std::find(lines.begin(), lines.end(), "<TD>A&lt;B &amp; &quot;C&quot;&gt;D</TD>") !=
-              lines.end());
-  EXPECT_TRUE(std::find(lines.begin(), lines.end(), "<TD>(-)</TD>") != lines.end());
+  const auto lines = ReadTextLines(WriteStrengthsHtml(SampleExamination(), lists, f.inputs));
+  EXPECT_TRUE(HasLine(lines, "<TD>A&lt;B &amp; &quot;C&quot;&gt;D</TD>"));
+  EXPECT_TRUE(HasLine(lines, "<TD>(-)</TD>"));
 }
 
 } // namespace
