@@ -177,8 +177,8 @@ void TMainForm::BuildToolBar(QWidget* central) {
 
   // Until the login the open-record button is disabled; the buttons of an
   // open examination wait for the first close of the personal-data dialog.
-  for (QToolButton* button : {SpeedButton4, SpeedButton9, SpeedButton10, SpeedButton2, SpeedButton3,
-                              SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8})
+  SpeedButton4->setEnabled(false);
+  for (QToolButton* button : PersonalDataButtons())
     button->setEnabled(false);
 
   connect(SpeedButton11, &QToolButton::clicked, this, Guard([this] { SpeedButton11Click(); }));
@@ -322,8 +322,17 @@ void TMainForm::BuildMenus() {
   Connect(postTest, nullptr, &TMainForm::uttesztmegnemvlaszoltkrdsekptlsa1Click);
   Connect(postTestPopup, nullptr, &TMainForm::uttesztmegnemvlaszoltkrdsekptlsa1Click);
   // Both examination modes wait for a personal-data close with a code.
-  for (QAction* item : {vizsglatVSZagpeltt1, vizsglatfzetbl1, VSZagpeltt1, fzetbl1})
+  for (QAction* item : ExaminationModeItems())
     item->setEnabled(false);
+}
+
+std::array<QToolButton*, 8> TMainForm::PersonalDataButtons() const {
+  return {SpeedButton9, SpeedButton10, SpeedButton2, SpeedButton3,
+          SpeedButton5, SpeedButton6,  SpeedButton7, SpeedButton8};
+}
+
+std::array<QAction*, 4> TMainForm::ExaminationModeItems() const {
+  return {vizsglatVSZagpeltt1, vizsglatfzetbl1, VSZagpeltt1, fzetbl1};
 }
 
 void TMainForm::SetCommandLine(pellix::CommandLine commandLine) { commandLine_ = std::move(commandLine); }
@@ -367,15 +376,14 @@ void TMainForm::ShowPersonalData() {
 void TMainForm::SetExamCaption() { setWindowTitle(Q(pellix::ExamCaption(session_.Exam))); }
 
 void TMainForm::EnablePersonalDataButtons() {
-  for (QToolButton* button : {SpeedButton9, SpeedButton10, SpeedButton2, SpeedButton3, SpeedButton5,
-                              SpeedButton6, SpeedButton7, SpeedButton8})
+  for (QToolButton* button : PersonalDataButtons())
     button->setEnabled(true);
 }
 
 void TMainForm::EnableExaminationCommands() {
   SpeedButton3->setEnabled(true);
   SpeedButton7->setEnabled(true);
-  for (QAction* item : {vizsglatVSZagpeltt1, vizsglatfzetbl1, VSZagpeltt1, fzetbl1})
+  for (QAction* item : ExaminationModeItems())
     item->setEnabled(true);
 }
 

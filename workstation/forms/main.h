@@ -10,6 +10,8 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -72,6 +74,10 @@ private:
   QToolButton* AddSpeedButton(const char* name, const QString& caption, const QString& hint);
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption);
   void Connect(QAction* item, QToolButton* button, void (TMainForm::*handler)());
+  // The tool buttons of an open examination and the menu items of the two
+  // examination modes, enabled by closes of the personal-data dialog.
+  std::array<QToolButton*, 8> PersonalDataButtons() const;
+  std::array<QAction*, 4> ExaminationModeItems() const;
   void RunCreationSteps();
 
   // Login and hot key.
