@@ -125,6 +125,7 @@ QToolButton* TMainForm::AddSpeedButton(const char* name, const QString& caption,
   auto* button = new QToolButton(Panel1);
   button->setObjectName(QLatin1String(name));
   button->setText(caption);
+  captions_.insert(button, caption);
   button->setToolTip(hint);
   button->setCheckable(true);
   button->setAutoRaise(true);
@@ -437,14 +438,20 @@ void TMainForm::ShowWizardStep() { pellix::ui::SetMemoLines(*Memo1, pellix::Load
 void TMainForm::SpeedButton11Click() { ApplyGuideEvent(pellix::GuideEvent::GuideButton); }
 
 void TMainForm::Timer1Timer() {
-  static const char* const normal[] = {"új Pellix", "vizsg.", "profillap", "k-robot", "vélemény"};
-  QToolButton* const entries[] = {SpeedButton1, SpeedButton3, SpeedButton6, SpeedButton9, SpeedButton7};
+  // The buttons of the guide's entries, in the order of GuideBlink::kEntrySteps.
+  const std::array<std::array<QToolButton*, 2>, pellix::GuideBlink::kEntrySteps.size()> entries = {{
+      {SpeedButton1, nullptr},
+      {SpeedButton3, nullptr},
+      {SpeedButton6, nullptr},
+      {SpeedButton9, nullptr},
+      {SpeedButton7, nullptr},
+      {SpeedButton5, SpeedButton10},
+  }};
   blink_.Tick(session_.WizardStep);
-  for (std::size_t i = 0; i < std::size(entries); ++i)
-    entries[i]->setText(blink_.IsBlank(i) ? QString() : QString::fromUtf8(normal[i]));
-  const bool blank = blink_.IsBlank(5);
-  SpeedButton5->setText(blank ? QString() : QStringLiteral("HTML"));
-  SpeedButton10->setText(blank ? QString() : QStringLiteral("szerkeszt"));
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    for (QToolButton* button : entries[i])
+      if (button)
+        button->setText(blink_.IsBlank(i) ? QString() : captions_.value(button));
 }
 
 void TMainForm::wizfilementse1Click() { pellix::SaveGuideStep(session_, pellix::ui::MemoLines(*Memo1)); }

@@ -8,6 +8,7 @@
 #include "workstation/model/command_line.h"
 #include "workstation/model/guide.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -133,6 +134,7 @@ private:
   bool loggedIn_ = false;
   bool hotKeyBusy_ = false;
   pellix::GuideBlink blink_;
+  QHash<const QToolButton*, QString> captions_; // each tool button's caption, which the blink restores
 
   // Login panel.
   QWidget* Panel3 = nullptr;
