@@ -3,81 +3,50 @@
 namespace pellix {
 namespace {
 
-// The band sign of AddStrengthOrWeakness: empty outside 0..100.
-const char* StrengthSign(std::int32_t t) {
-  if (t < 0 || t > 100)
-    return "";
+// The five bands that the four classifications share, numbered 0..4: below
+// 30, 30..39, 40..60, 61..70 and above 70. Band 2 is the middle one.
+int BandOf(std::int32_t t) {
   if (t < 30)
-    return "--";
+    return 0;
   if (t < 40)
-    return "-";
+    return 1;
   if (t <= 60)
-    return "0";
-  if (t <= 70)
-    return "+";
-  return "++";
+    return 2;
+  return t <= 70 ? 3 : 4;
 }
+
+constexpr const char* kBandSigns[] = {"--", "-", "0", "+", "++"};
+
+bool WithinZeroToHundred(std::int32_t t) { return t >= 0 && t <= 100; }
 
 } // namespace
 
 std::string BandLabel(std::int32_t t, std::int32_t& BandScoreTotal) {
-  const char* suffix;
-  int points;
-  if (t < 30) {
-    suffix = " (--)";
-    points = -2;
-  } else if (t < 40) {
-    suffix = " (-)";
-    points = -1;
-  } else if (t <= 60) {
-    suffix = " (0)";
-    points = 0;
-  } else if (t <= 70) {
-    suffix = " (+)";
-    points = 1;
-  } else {
-    suffix = " (++)";
-    points = 2;
-  }
-  BandScoreTotal += points;
-  return std::to_string(t) + suffix;
+  const int band = BandOf(t);
+  BandScoreTotal += band - 2;
+  return std::to_string(t) + " (" + kBandSigns[band] + ")";
 }
 
 std::string BandNumber(std::int32_t t) {
-  if (t < 30)
-    return " 1";
-  if (t < 40)
-    return " 2";
-  if (t <= 60)
-    return t > 53 ? " 5" : t > 46 ? " 4" : " 3";
-  if (t <= 70)
-    return " 6";
-  return " 7";
+  const int band = BandOf(t);
+  if (band != 2)
+    return " " + std::to_string(band < 2 ? band + 1 : band + 3);
+  // The middle band is split in three: 40..46, 47..53 and 54..60.
+  return t > 53 ? " 5" : t > 46 ? " 4" : " 3";
 }
 
 std::string BandImageName(std::int32_t t) {
-  const char* name;
-  if (t < 0 || t > 100)
+  constexpr const char* kImages[] = {"mm.gif", "m.gif", "n.gif", "p.gif", "pp.gif"};
+  if (!WithinZeroToHundred(t))
     return {};
-  if (t < 30)
-    name = "mm.gif";
-  else if (t < 40)
-    name = "m.gif";
-  else if (t <= 60)
-    name = "n.gif";
-  else if (t <= 70)
-    name = "p.gif";
-  else
-    name = "pp.gif";
-  return std::string("\"") + name + "\"";
+  return std::string("\"") + kImages[BandOf(t)] + "\"";
 }
 
 void AddStrengthOrWeakness(StrengthLists& lists, const std::string& property, std::int32_t t) {
-  const std::string sign = StrengthSign(t);
-  if (sign == "--" || sign == "-")
-    lists.weaknesses.push_back({property + "/" + sign, false});
-  else if (sign == "+" || sign == "++")
-    lists.strengths.push_back({property + "/" + sign, false});
+  const int band = BandOf(t);
+  if (!WithinZeroToHundred(t) || band == 2)
+    return;
+  (band < 2 ? lists.weaknesses : lists.strengths).push_back({property + "/" + kBandSigns[band], false});
 }
 
 } // namespace pellix
