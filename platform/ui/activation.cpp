@@ -22,8 +22,11 @@ bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
     // parent is the main window).
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* opener = showing_ ? showing_.data() : current_.data();
-    if (widget && widget->isWindow() && widget != opener)
+    if (widget && widget->isWindow() && widget != opener) {
+      if (!openers_.contains(widget)) // a message box lives briefly: forget it with it
+        connect(widget, &QObject::destroyed, this, [this, widget] { openers_.remove(widget); });
       openers_.insert(widget, opener);
+    }
   } else if (event->type() == QEvent::ApplicationStateChange) {
     if (QGuiApplication::applicationState() != Qt::ApplicationActive)
       leftApplication_ = true;
