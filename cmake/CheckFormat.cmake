@@ -1,7 +1,7 @@
 # Fails when a C++ file of the project differs from what .clang-format makes of it.
 # Usage: cmake -DROOT=<source dir> -DCLANG_FORMAT=<program> -P CheckFormat.cmake
 file(GLOB_RECURSE files RELATIVE ${ROOT}
-  ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/scoring/*.h ${ROOT}/scoring/*.cpp
+  ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/core/*.h ${ROOT}/core/*.cpp ${ROOT}/documents/*.h ${ROOT}/documents/*.cpp
   ${ROOT}/workstation/*.h ${ROOT}/workstation/*.cpp ${ROOT}/shared/*.h ${ROOT}/shared/*.cpp
   ${ROOT}/client/*.h ${ROOT}/client/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp ${ROOT}/bench/*.cpp)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror ${files}

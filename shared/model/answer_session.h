@@ -4,7 +4,7 @@
 // is a view: it keeps references to the answers and the current item, which
 // belong to the open examination, so any number of views agree.
 
-#include "scoring/examination.h"
+#include "core/examination.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // a full stop, one blank and the sentence, which is what the answer window
 // shows.
 
-#include "scoring/examination.h"
+#include "core/examination.h"
 
 #include <array>
 #include <string_view>

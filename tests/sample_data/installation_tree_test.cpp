@@ -1,8 +1,8 @@
 // Every file that the help-text rule, the windows and the documents can ask
 // for is shipped, spelled as the program asks for it, and readable.
 
+#include "core/score_set.h"
 #include "platform/text/files.h"
-#include "scoring/score_set.h"
 #include "tests/sample_data/sample_data.h"
 
 #include <QColor>

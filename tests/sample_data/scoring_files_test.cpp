@@ -1,9 +1,9 @@
 // The data files of the scoring keep the limits that the scoring relies on,
 // and the norms make the extremes of every scale reachable.
 
+#include "core/score_set.h"
 #include "platform/text/files.h"
 #include "platform/text/text_reader.h"
-#include "scoring/score_set.h"
 #include "tests/sample_data/sample_data.h"
 
 #include <gtest/gtest.h>

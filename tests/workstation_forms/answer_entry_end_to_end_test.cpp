@@ -4,9 +4,9 @@
 // scores, and "HTML" writing the profile document and asking the shell to
 // open it.
 
+#include "core/compute_results.h"
+#include "core/statistics_line.h"
 #include "platform/text/files.h"
-#include "scoring/compute_results.h"
-#include "scoring/statistics_line.h"
 #include "tests/support/fake_services.h"
 #include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"

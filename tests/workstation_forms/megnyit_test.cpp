@@ -50,7 +50,7 @@ TEST(MegnyitForm, AMissingArchiveIsReportedAndTheDialogStillWorks) {
 
   // A record saved while the dialog is hidden is in the list at once.
   folder.Write("ARCHIVUM/d.jb3", "");
-  session.RecordWritten();
+  session.Events.Notify(pellix::ModelEvent::RecordWritten);
   EXPECT_EQ(form.findChild<pellix::ui::FileListBox*>("FileListBox1")->count(), 3);
 }
 
@@ -112,7 +112,7 @@ TEST(MegnyitForm, AFileChosenByMouseOrKeyboardIsPreviewed) {
     // A record saved meanwhile: the list is reread, the choice and the
     // preview stay.
     memo->setPlainText("unchanged");
-    session.RecordWritten();
+    session.Events.Notify(pellix::ModelEvent::RecordWritten);
     EXPECT_EQ(files->FileName().toStdString(), folder / "pellix/archivum/B2.jb3");
     EXPECT_EQ(memo->toPlainText(), "unchanged");
     QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn6"), Qt::LeftButton);

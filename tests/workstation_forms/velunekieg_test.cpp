@@ -1,12 +1,12 @@
 #include "workstation/forms/velunekieg.h"
 
+#include "documents/job_profile_document.h"
 #include "platform/text/files.h"
-#include "scoring/job_profile_document.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_helpers.h"
-#include "workstation/model/document_inputs.h"
 #include "workstation/model/session.h"
+#include "workstation/model/session_documents.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,9 +1,9 @@
 // Batches of record loads: stat/_sum.dat is written once, with the content a
 // write per record gives, also when the batch stops at a broken record.
 
+#include "core/statistics_line.h"
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
-#include "scoring/statistics_line.h"
 #include "tests/workstation_model/record_fixture.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/results.h"

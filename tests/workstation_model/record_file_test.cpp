@@ -1,10 +1,10 @@
 // The record file: writing (byte for byte), reading back, the cases the
 // reader must survive, and a broken record that changes nothing.
 
+#include "core/statistics_line.h"
 #include "platform/text/cp1250.h"
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
-#include "scoring/statistics_line.h"
 #include "tests/support/golden.h"
 #include "tests/workstation_model/record_fixture.h"
 #include "workstation/model/current_work.h"
@@ -67,10 +67,10 @@ protected:
 TEST_F(RecordFile, WritesTheAbc12ExampleByteForByteAndScoresIt) {
   FillAbc12();
   int listRefreshes = 0;
-  session.RecordWritten = [&] {
+  auto written = session.Events.Subscribe(ModelEvent::RecordWritten, [&] {
     ++listRefreshes;
     EXPECT_TRUE(folder.Exists("archivum/ABC12.jb3"));
-  };
+  });
   WriteRecord(session, "ABC12");
   EXPECT_TRUE(MatchesGolden(folder.Read("archivum/ABC12.jb3"), "workstation_model/ABC12.jb3"));
   EXPECT_EQ(listRefreshes, 1);
@@ -92,7 +92,7 @@ TEST_F(RecordFile, ReadingTheWrittenRecordGivesTheSameExamination) {
   session.CurrentItem = 77;
   session.BookletMode = true;
   int loads = 0;
-  session.RecordLoaded = [&] { ++loads; };
+  auto loaded = session.Events.Subscribe(ModelEvent::RecordLoaded, [&] { ++loads; });
 
   EXPECT_TRUE(ReadRecord(session, folder / "archivum/ABC12.jb3"));
   const Examination& exam = session.Exam;
@@ -265,7 +265,7 @@ TEST_F(RecordFile, BrokenRecordChangesNothing) {
   const std::string notesz = folder.Read("aktualis/notesz.txt");
   const std::string stat = folder.Read("stat/_sum.dat");
   bool loaded = false;
-  session.RecordLoaded = [&] { loaded = true; };
+  auto loadedEvent = session.Events.Subscribe(ModelEvent::RecordLoaded, [&] { loaded = true; });
 
   std::string letter = RecordBytes("1 30 8 x", '1', {"B", "<velem=B>", "v"});
   letter[20] = 'x';
@@ -317,7 +317,7 @@ TEST_F(RecordFile, RecordThatCannotBeWrittenIsNotScored) {
   session.CodeField = "A";
   session.Exam.ExamCode = "A";
   bool listed = false;
-  session.RecordWritten = [&] { listed = true; };
+  auto written = session.Events.Subscribe(ModelEvent::RecordWritten, [&] { listed = true; });
   EXPECT_THROW(WriteRecord(session, "A"), FileError);
   EXPECT_FALSE(listed);
   EXPECT_FALSE(folder.Exists("stat/_sum.dat"));

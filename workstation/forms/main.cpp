@@ -1,13 +1,13 @@
 #include "workstation/forms/main.h"
 
+#include "documents/competency_document.h"
+#include "documents/job_profile_document.h"
+#include "documents/profile_document.h"
 #include "platform/text/folders.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
 #include "platform/ui/memo_lines.h"
 #include "platform/ui/services.h"
-#include "scoring/competency_document.h"
-#include "scoring/job_profile_document.h"
-#include "scoring/profile_document.h"
 #include "shared/hatter.h"
 #include "shared/utoteszt.h"
 #include "workstation/forms/about.h"
@@ -22,13 +22,13 @@
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/work_area_picture.h"
 #include "workstation/model/current_work.h"
-#include "workstation/model/document_inputs.h"
 #include "workstation/model/header_picture.h"
 #include "workstation/model/main_caption.h"
 #include "workstation/model/norm_standard_file.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/results.h"
 #include "workstation/model/session.h"
+#include "workstation/model/session_documents.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -82,11 +82,11 @@ TMainForm::TMainForm(pellix::Session& session, QWidget* parent) : QMainWindow(pa
 
   hotKey_ = new pellix::ui::GlobalHotKey(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10),
                                          [this] { HotKeyPressed(); });
-  session_.RecordLoaded = [this] { SetExamCaption(); };
+  recordLoaded_ = session_.Events.Subscribe(pellix::ModelEvent::RecordLoaded, [this] { SetExamCaption(); });
   RunCreationSteps();
 }
 
-TMainForm::~TMainForm() { session_.RecordLoaded = nullptr; }
+TMainForm::~TMainForm() = default;
 
 void TMainForm::RunCreationSteps() {
   // The steps do not depend on each other: a failed one is shown and the
@@ -364,7 +364,7 @@ void TMainForm::Edit2Change() {
 }
 
 void TMainForm::OpenRecord(const std::string& path) {
-  // ReadRecord sets the caption through the session's RecordLoaded hook.
+  // ReadRecord's RecordLoaded event sets the caption.
   if (pellix::ReadRecord(session_, path))
     ShowPersonalData();
 }

@@ -7,6 +7,7 @@
 
 #include "workstation/model/command_line.h"
 #include "workstation/model/guide.h"
+#include "workstation/model/model_events.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -130,6 +131,7 @@ private:
   void OpenDocument(const std::string& path);
 
   pellix::Session& session_;
+  pellix::Subscription recordLoaded_;
   pellix::CommandLine commandLine_;
   bool loggedIn_ = false;
   bool hotKeyBusy_ = false;

@@ -88,7 +88,8 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   connect(BitBtn6, &QPushButton::clicked, this, Guard([this] { BitBtn6Click(); }));
 
   // Every record saved shows up in the list.
-  session_.RecordWritten = [this] { RefreshFileList(); };
+  recordWritten_ =
+      session_.Events.Subscribe(pellix::ModelEvent::RecordWritten, [this] { RefreshFileList(); });
 
   // FormCreate: the archive folder; the folder chosen later stays between
   // openings of the dialog. A missing archive is reported and the dialog
@@ -96,7 +97,7 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   pellix::ui::RunGuarded([this] { DirectoryListBox1->SetDirectory(Q(session_.Path("archivum"))); });
 }
 
-TMegnyitForm::~TMegnyitForm() { session_.RecordWritten = nullptr; }
+TMegnyitForm::~TMegnyitForm() = default;
 
 void TMegnyitForm::RefreshFileList() {
   // Rereading the folder is no choice of a file: the preview stays as it is.

@@ -4,6 +4,7 @@
 // head and the examined person's picture), and opening it.
 
 #include "platform/ui/form.h"
+#include "workstation/model/model_events.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -37,6 +38,7 @@ private:
   void BitBtn6Click();
 
   pellix::Session& session_;
+  pellix::Subscription recordWritten_;
   pellix::ui::DriveComboBox* DriveComboBox1 = nullptr;
   pellix::ui::DirectoryListBox* DirectoryListBox1 = nullptr;
   pellix::ui::FileListBox* FileListBox1 = nullptr;

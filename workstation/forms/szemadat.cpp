@@ -1,11 +1,11 @@
 #include "workstation/forms/szemadat.h"
 
+#include "core/examination.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/services.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/upper_case_validator.h"
-#include "scoring/examination.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/help.h"
 #include "workstation/forms/kalend.h"

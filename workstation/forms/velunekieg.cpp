@@ -1,12 +1,12 @@
 #include "workstation/forms/velunekieg.h"
 
+#include "documents/strengths_document.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/services.h"
-#include "scoring/strengths_document.h"
 #include "ui_velunekieg.h"
-#include "workstation/model/document_inputs.h"
 #include "workstation/model/html_editor_setting.h"
 #include "workstation/model/session.h"
+#include "workstation/model/session_documents.h"
 
 #include <QMenu>
 #include <QMouseEvent>

@@ -42,6 +42,7 @@ void ResetExamination(Session& session) {
   exam.Examiner.clear();
   session.Scores = ScoreSet{};
   ForgetExaminationExtras(session);
+  session.Events.Notify(ModelEvent::ExaminationReset);
 }
 
 void StartCurrentWork(Session& session) {

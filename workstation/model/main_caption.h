@@ -2,7 +2,7 @@
 // The main window's caption: the program's name until an examination is
 // named, then the code, name, age and sex of the examined person.
 
-#include "scoring/examination.h"
+#include "core/examination.h"
 
 #include <string>
 

@@ -145,8 +145,7 @@ void WriteRecord(Session& session, const std::string& code) {
     fileCode = "aktualis"; // never a nameless ".jb3"
   }
   WriteTextLines(RecordPath(session, fileCode), RecordLines(session.Exam));
-  if (session.RecordWritten)
-    session.RecordWritten();
+  session.Events.Notify(ModelEvent::RecordWritten);
   WriteTextLines(NotebookFile(session), session.Exam.Notebook);
   ComputeResults(session);
 }
@@ -175,8 +174,7 @@ bool ReadRecord(Session& session, const std::string& path) {
     session.NotebookCaption = NotebookHeading(*content.notebookTag);
   ForgetExaminationExtras(session);
 
-  if (session.RecordLoaded)
-    session.RecordLoaded();
+  session.Events.Notify(ModelEvent::RecordLoaded);
   ComputeResults(session);
   return !session.ListExportActive && !session.GroupAttachActive;
 }

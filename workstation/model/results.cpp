@@ -1,9 +1,9 @@
 #include "workstation/model/results.h"
 
+#include "core/compute_results.h"
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/text/messages.h"
-#include "scoring/compute_results.h"
 
 #include <filesystem>
 
@@ -29,7 +29,10 @@ void SaveBatch(Session& session) {
 
 ScoringStatus ComputeResults(Session& session) {
   StatisticsBuffer* batch = session.StatisticsBatch ? &*session.StatisticsBatch : nullptr;
-  return ComputeResults(session.Exam, session.ProgramFolder, session.NormStandard, session.Scores, batch);
+  const ScoringStatus status =
+      ComputeResults(session.Exam, session.ProgramFolder, session.NormStandard, session.Scores, batch);
+  session.Events.Notify(ModelEvent::ExaminationScored);
+  return status;
 }
 
 void RunRecordBatch(Session& session, RecordBatch kind, const std::function<void()>& body) {

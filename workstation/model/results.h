@@ -1,7 +1,7 @@
 #pragma once
 // Scoring of the open examination and batches of record loads.
 
-#include "scoring/scale_scoring.h"
+#include "core/scale_scoring.h"
 #include "workstation/model/session.h"
 
 #include <functional>

@@ -3,10 +3,11 @@
 // the scores as last computed, the settings, and the values that windows hand
 // to each other. Windows read and write it; no value lives only in a widget.
 
-#include "scoring/check_lists.h"
-#include "scoring/examination.h"
-#include "scoring/score_set.h"
-#include "scoring/statistics_file.h"
+#include "core/check_lists.h"
+#include "core/examination.h"
+#include "core/score_set.h"
+#include "core/statistics_file.h"
+#include "workstation/model/model_events.h"
 #include "workstation/model/program_password.h"
 
 #include <array>
@@ -54,12 +55,9 @@ struct Session {
   std::string OpinionCaption;
   std::string NotebookCaption;
 
-  // Hooks the windows set (each may stay empty). RecordLoaded runs when
-  // ReadRecord has made a record the open examination, before it scores it
-  // (the main window sets its caption); RecordWritten runs when WriteRecord
-  // has written a record file (the open-record dialog rereads its list).
-  std::function<void()> RecordLoaded;
-  std::function<void()> RecordWritten;
+  // Record loaded, record written, examination scored, examination reset:
+  // windows that show what these change subscribe here.
+  ModelEvents Events;
 
   // Flags that steer record loading in batches.
   bool ListExportActive = false;

@@ -1,0 +1,198 @@
+#include "core/scale_scoring.h"
+
+#include "core/scale_files.h"
+#include "core/text_profile.h"
+#include "platform/text/errors.h"
+#include "platform/text/files.h"
+#include "platform/text/messages.h"
+#include "platform/text/rounding.h"
+
+#include <optional>
+
+namespace pellix {
+namespace {
+
+// Factor weights w[scale][factor] for the factors Stab, Extr, Konf, Rug.
+// clang-format off
+constexpr double kFactorWeights[kBaseScaleCount + 1][4] = {
+    {0, 0, 0, 0},
+    { 0.00737,  0.20462, -0.05718, -0.17669}, // DO
+    { 0.02166,  0.08384, -0.09207,  0.16555}, // CS
+    {-0.01578,  0.21652,  0.0469,  -0.14972}, // SY
+    {-0.08683,  0.1773,   0.04829,  0.0648 }, // SP
+    {-0.09973,  0.21352,  0.06578, -0.07062}, // SA
+    { 0.21351, -0.04535, -0.15747,  0.05208}, // WB
+    {-0.07788, -0.10339,  0.07486, -0.03032}, // AN
+    { 0.04996,  0.01537,  0.28862, -0.10073}, // RE
+    { 0.08954, -0.04103,  0.19329,  0.00641}, // SO
+    { 0.20906, -0.11749, -0.01497,  0.10551}, // SC
+    { 0.11065, -0.03067, -0.004,    0.23466}, // TO
+    { 0.15635,  0.03918, -0.08303,  0.06828}, // ES
+    { 0.18041, -0.01807, -0.03065, -0.08711}, // GI
+    {-0.07634,  0.06773,  0.40352,  0.00433}, // CM
+    { 0.16505,  0.01396,  0.02996, -0.11117}, // AC
+    {-0.00071, -0.04243,  0.07266,  0.33053}, // AI
+    { 0.11157,  0.08597, -0.10586, -0.05625}, // IE
+    {-0.03381,  0.11608,  0.07274,  0.08387}, // PY
+    {-0.05924,  0.14267,  0.15254,  0.05644}, // EM
+    {-0.04771, -0.06489, -0.04904,  0.31033}, // FX
+    {-0.10118,  0.01174,  0.44215,  0.01689}, // FE
+};
+// clang-format on
+
+constexpr const char* kDerivedCodes[kScaleCount - kBaseScaleCount] = {
+    "Stab ", "Extr ", "Konf ", "Rug  ", "V1   ", "V2   ", "V3   ", "V4   ",
+    "V5   ", "V6   ", "BF1  ", "BF2  ", "BF3  ", "BF4  ", "BF5  "};
+
+// The big-five sums: four base scales each; AN (7) enters BF4 reversed.
+constexpr int kBigFiveScales[5][4] = {
+    {1, 2, 4, 5}, {13, 19, 3, 18}, {8, 9, 14, 15}, {7, 10, 11, 12}, {17, 20, 16, 21}};
+
+int N(double x) { return static_cast<int>(RoundHalfEven(x)); }
+
+// The text of a data file, or nothing (after its message) when it cannot be opened.
+std::optional<std::string> OpenDataFile(const std::string& path, const char* missingMessage) {
+  try {
+    return ReadTextFile(path);
+  } catch (const FileError& error) {
+    if (error.kind() == FileError::Kind::Io)
+      throw;
+    ShowMessage(missingMessage);
+    return std::nullopt;
+  }
+}
+
+double RawValue(const ScoringRecord& record, const ScaleKey& key) {
+  int sum = static_cast<int>(key.trueItems.size() + key.falseItems.size());
+  for (int item : key.trueItems)
+    sum += record.answers[item];
+  for (int item : key.falseItems)
+    sum -= record.answers[item];
+  return 0.5 * sum;
+}
+
+using RawValues = std::array<double, kBaseScaleCount + 1>;
+
+// Step 2: raw scores and the codes of the base scales.
+RawValues ScoreRaw(const ScoringRecord& record, const std::vector<ScaleKey>& keys, ScoreSet& scores) {
+  RawValues raw{};
+  for (int k = 1; k <= kBaseScaleCount; ++k) {
+    const ScaleKey& key = keys[k - 1];
+    scores.ScaleCodes[k] = key.code;
+    raw[k] = RawValue(record, key);
+    scores.RawScores[k] = static_cast<std::uint8_t>(N(raw[k]));
+  }
+  return raw;
+}
+
+// Step 3: base T scores from the unrounded raw values.
+void ScoreBaseT(const ScoringRecord& record, const RawValues& raw, const NormRows& norms,
+                const char* normLabel, ScoreSet& scores) {
+  const int category = EducationCategory(record.schooling);
+  const std::size_t half = record.sex == 1 ? 0 : 5;
+  for (int k = 1; k <= kBaseScaleCount; ++k)
+    scores.NormTable[k] = norms[k];
+  for (int k = 1; k <= kBaseScaleCount; ++k) {
+    const double mean = norms[k][half + static_cast<std::size_t>(category) - 1];
+    const double sd = norms[k][half + 4];
+    if (sd == 0.0)
+      throw DataFileFault(std::string("Hibás a ") + normLabel + " fájl: a(z) " + std::to_string(k) +
+                          ". skála szórása 0.");
+    double t = (raw[k] - mean) * 10.0 / sd + 50.0;
+    if (t < 0)
+      t = 0;
+    if (t > 99)
+      t = 99;
+    scores.TScores[k] = N(t);
+  }
+}
+
+// Step 4: the four factors from the rounded base T scores.
+void ScoreFactors(ScoreSet& scores) {
+  for (int f = 0; f < 4; ++f) {
+    double sum = 0;
+    for (int k = 1; k <= kBaseScaleCount; ++k)
+      sum += (scores.TScores[k] - 50) * kFactorWeights[k][f];
+    scores.TScores[kBaseScaleCount + 1 + f] = N(50 + sum);
+  }
+}
+
+// Step 5: the leader scales; the first index of a triple is reversed when it is AN.
+void ScoreLeaders(const LeaderTriples& triples, ScoreSet& scores) {
+  for (int j = 1; j <= kLeaderScaleCount; ++j) {
+    const auto& [a, b, c] = triples[j];
+    const int first = a == kScaleAN ? 100 - scores.TScores[kScaleAN] : scores.TScores[a];
+    const int sum = first + scores.TScores[b] + scores.TScores[c];
+    scores.TScores[25 + j] = N(0.28868 * sum + 6.7);
+  }
+}
+
+// Step 6: the big five.
+void ScoreBigFive(ScoreSet& scores) {
+  for (int n = 0; n < 5; ++n) {
+    int sum = 0;
+    for (int k : kBigFiveScales[n])
+      sum += k == kScaleAN ? 100 - scores.TScores[k] : scores.TScores[k];
+    scores.TScores[32 + n] = N((sum * 0.25 - 50) * 1.5 + 50);
+  }
+}
+
+void SetDerivedCodes(ScoreSet& scores, int from, int to) {
+  for (int k = from; k <= to; ++k)
+    scores.ScaleCodes[k] = kDerivedCodes[k - kBaseScaleCount - 1];
+}
+
+ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
+                       const std::string& normStandard, ScoreSet& scores) {
+  const auto keyText = OpenDataFile(folder + "skala.txt", "Nem találom a SKALA.TXT fájlt!");
+  if (!keyText)
+    return ScoringStatus::Failed;
+  const RawValues raw = ScoreRaw(record, ParseScaleKeys(*keyText), scores);
+
+  const bool standard1980 = normStandard == "1980";
+  const auto normText =
+      OpenDataFile(folder + (standard1980 ? "stand.dat" : "stand2000.dat"), "Nem találom a STAND.DAT fájlt.");
+  if (!normText)
+    return ScoringStatus::Failed;
+  ScoreBaseT(record, raw, ParseNormTable(*normText), standard1980 ? "STAND.DAT" : "STAND2000.DAT", scores);
+
+  ScoreFactors(scores);
+  SetDerivedCodes(scores, 22, 25);
+
+  const auto leaderText = OpenDataFile(folder + "vezind.dat", "Nem találom a VEZIND.DAT fájlt.");
+  if (!leaderText)
+    return ScoringStatus::Failed;
+  ScoreLeaders(ParseLeaderTriples(*leaderText), scores);
+  SetDerivedCodes(scores, 26, 31);
+
+  ScoreBigFive(scores);
+  SetDerivedCodes(scores, 32, 36);
+
+  const auto templateText = OpenDataFile(folder + "tab.txt", "Nem találom a TAB.TXT fájlt!");
+  if (!templateText)
+    return ScoringStatus::Failed;
+  WriteTextLines(folder + "jub.out", TextProfileLines(record, scores, ParseProfileTemplate(*templateText)));
+  return ScoringStatus::Done;
+}
+
+} // namespace
+
+int EducationCategory(int schooling) {
+  if (schooling < 12)
+    return 1;
+  return schooling < 16 ? 2 : 3;
+}
+
+ScoringStatus ScoreScales(const ScoringRecord& record, const std::string& programFolder,
+                          const std::string& normStandard, ScoreSet& scores) {
+  for (int k = 1; k <= kBaseScaleCount; ++k)
+    scores.RawScores[k] = 0;
+  try {
+    return ScoreAll(record, programFolder, normStandard, scores);
+  } catch (const DataFileFault& fault) {
+    ShowMessage(fault.what());
+    return ScoringStatus::Failed;
+  }
+}
+
+} // namespace pellix

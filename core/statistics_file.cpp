@@ -1,0 +1,59 @@
+#include "core/statistics_file.h"
+
+#include "core/statistics_line.h"
+#include "platform/text/files.h"
+
+namespace pellix {
+
+void StatisticsBuffer::Load(const std::string& path, Missing missing) {
+  Clear();
+  if (FileExists(path))
+    lines_ = ReadTextLines(path);
+  else if (missing == Missing::Header)
+    lines_.push_back(StatisticsHeader());
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    Index(i);
+  loaded_ = true;
+}
+
+void StatisticsBuffer::Clear() {
+  loaded_ = false;
+  lines_.clear();
+  firstLineOf_.clear();
+}
+
+void StatisticsBuffer::Index(std::size_t line) {
+  if (line == 0 && FirstTabField(lines_[0]) == "Kod")
+    return; // the header line is never an examination's line
+  firstLineOf_.emplace(std::string(FirstTabField(lines_[line])), line);
+}
+
+void StatisticsBuffer::Upsert(const std::string& code, std::string line) {
+  const auto found = firstLineOf_.find(code);
+  if (found != firstLineOf_.end()) {
+    lines_[found->second] = std::move(line);
+    return;
+  }
+  lines_.push_back(std::move(line));
+  Index(lines_.size() - 1);
+}
+
+void StatisticsBuffer::AppendText(std::string_view text) {
+  for (std::string& line : SplitLines(text)) {
+    lines_.push_back(std::move(line));
+    Index(lines_.size() - 1);
+  }
+}
+
+void StatisticsBuffer::Save(const std::string& path) const { WriteTextLines(path, lines_); }
+
+std::string StatisticsSumPath(const std::string& programFolder) { return programFolder + "stat/_sum.dat"; }
+
+bool CodeAbsentInFile(const std::string& code, const std::string& path) {
+  for (const std::string& line : ReadTextLines(path))
+    if (FirstTabField(line) == code)
+      return false;
+  return true;
+}
+
+} // namespace pellix

@@ -1,0 +1,76 @@
+#include "workstation/model/model_events.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace pellix {
+namespace {
+
+TEST(ModelEvents, EverySubscriberHearsItsEventInOrderAndNoOther) {
+  ModelEvents events;
+  std::string heard;
+  auto first = events.Subscribe(ModelEvent::RecordLoaded, [&] { heard += "1"; });
+  auto second = events.Subscribe(ModelEvent::RecordLoaded, [&] { heard += "2"; });
+  auto other = events.Subscribe(ModelEvent::RecordWritten, [&] { heard += "w"; });
+  events.Notify(ModelEvent::RecordLoaded);
+  EXPECT_EQ(heard, "12");
+  events.Notify(ModelEvent::ExaminationScored);
+  EXPECT_EQ(heard, "12");
+}
+
+TEST(ModelEvents, AnEndedSubscriptionIsNoLongerCalled) {
+  ModelEvents events;
+  int calls = 0;
+  {
+    auto window = events.Subscribe(ModelEvent::RecordWritten, [&] { ++calls; });
+    events.Notify(ModelEvent::RecordWritten);
+  } // the window is destroyed with its token
+  events.Notify(ModelEvent::RecordWritten);
+  EXPECT_EQ(calls, 1);
+
+  // A moved token keeps the subscription; the moved-from one ends nothing.
+  auto kept = events.Subscribe(ModelEvent::RecordWritten, [&] { ++calls; });
+  Subscription moved = std::move(kept);
+  kept.Reset();
+  events.Notify(ModelEvent::RecordWritten);
+  EXPECT_EQ(calls, 2);
+  moved.Reset();
+  events.Notify(ModelEvent::RecordWritten);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(ModelEvents, AHandlerThatEndsALaterSubscriberKeepsItFromBeingCalled) {
+  ModelEvents events;
+  auto later = std::make_unique<Subscription>();
+  bool laterCalled = false;
+  auto first = events.Subscribe(ModelEvent::ExaminationReset, [&] { later.reset(); });
+  *later = events.Subscribe(ModelEvent::ExaminationReset, [&] { laterCalled = true; });
+  events.Notify(ModelEvent::ExaminationReset);
+  EXPECT_FALSE(laterCalled);
+}
+
+TEST(ModelEvents, ATokenMayOutliveTheEvents) {
+  Subscription token;
+  {
+    ModelEvents events;
+    token = events.Subscribe(ModelEvent::RecordLoaded, [] {});
+  }
+  token.Reset(); // nothing to end, no crash
+}
+
+TEST(ModelEvents, ACopyStartsWithoutSubscribersAndAnAssignmentKeepsThem) {
+  ModelEvents events;
+  int calls = 0;
+  auto window = events.Subscribe(ModelEvent::RecordLoaded, [&] { ++calls; });
+  ModelEvents copy = events;
+  copy.Notify(ModelEvent::RecordLoaded);
+  EXPECT_EQ(calls, 0);
+  events = ModelEvents{};
+  events.Notify(ModelEvent::RecordLoaded);
+  EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+} // namespace pellix

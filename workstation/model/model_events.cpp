@@ -1,0 +1,62 @@
+#include "workstation/model/model_events.h"
+
+#include <utility>
+#include <vector>
+
+namespace pellix {
+
+struct Subscription::Registry {
+  struct Entry {
+    ModelEvent event;
+    std::function<void()> handler;
+  };
+  std::map<int, Entry> entries; // by id, in the order of subscription
+  int nextId = 1;
+};
+
+Subscription::Subscription(Subscription&& other) noexcept
+    : registry_(std::move(other.registry_)), id_(std::exchange(other.id_, 0)) {}
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    registry_ = std::move(other.registry_);
+    id_ = std::exchange(other.id_, 0);
+  }
+  return *this;
+}
+
+Subscription::~Subscription() { Reset(); }
+
+void Subscription::Reset() {
+  if (auto registry = registry_.lock())
+    registry->entries.erase(id_);
+  registry_.reset();
+  id_ = 0;
+}
+
+ModelEvents::ModelEvents() : registry_(std::make_shared<Subscription::Registry>()) {}
+
+Subscription ModelEvents::Subscribe(ModelEvent event, std::function<void()> handler) {
+  const int id = registry_->nextId++;
+  registry_->entries.emplace(id, Subscription::Registry::Entry{event, std::move(handler)});
+  return Subscription(registry_, id);
+}
+
+void ModelEvents::Notify(ModelEvent event) const {
+  // The ids first: a handler may end or add subscriptions.
+  std::vector<int> ids;
+  for (const auto& [id, entry] : registry_->entries)
+    if (entry.event == event)
+      ids.push_back(id);
+  const auto registry = registry_; // kept alive while the handlers run
+  for (int id : ids) {
+    const auto found = registry->entries.find(id);
+    if (found == registry->entries.end())
+      continue;
+    const auto handler = found->second.handler; // a copy: the handler may end its own subscription
+    handler();
+  }
+}
+
+} // namespace pellix
