@@ -185,7 +185,7 @@ TEST_F(PersonalDataFlow, ARecordIsRewrittenOnlyWhenItHasAnswersAndAFieldChanged)
   Command("szemlyiadatok1");
   ASSERT_TRUE(install.program.Exists("archivum/MINTA01.jb3"));
   EXPECT_NE(Record("MINTA01.jb3").find("<date=2024.04.01.>\r\n"), std::string::npos);
-  auto* files = AppForms().MegnyitForm->findChild<QListWidget*>("FileListBox1");
+  auto* files = Windows().MegnyitForm->findChild<QListWidget*>("FileListBox1");
   EXPECT_EQ(files->findItems("MINTA01.jb3", Qt::MatchExactly).size(), 1);
 
   // A fresh examination is never saved by the dialog, whatever changed.

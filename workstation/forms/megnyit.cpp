@@ -3,8 +3,6 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/memo_lines.h"
-#include "workstation/forms/forms.h"
-#include "workstation/forms/main.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/session.h"
 
@@ -124,10 +122,8 @@ void TMegnyitForm::BitBtn2Click() {
   const QString path = FileListBox1->FileName();
   // The record's personal-data dialog shows on top of this one; a record that
   // cannot be read is reported and this dialog stays open.
-  if (!path.isEmpty()) {
-    if (TMainForm* main = pellix::AppForms().MainForm)
-      main->OpenRecord(path.toStdString());
-  }
+  if (!path.isEmpty())
+    emit recordChosen(path.toStdString());
   accept();
 }
 

@@ -6,13 +6,6 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/upper_case_validator.h"
-#include "workstation/forms/forms.h"
-#include "workstation/forms/help.h"
-#include "workstation/forms/kalend.h"
-#include "workstation/forms/kodkell.h"
-#include "workstation/forms/main.h"
-#include "workstation/forms/overwrite.h"
-#include "workstation/forms/vv_lista.h"
 #include "workstation/model/examiner_list.h"
 #include "workstation/model/guide.h"
 #include "workstation/model/record_file.h"
@@ -325,10 +318,7 @@ void TSzemAd::Edit3Click() {
 
 void TSzemAd::Edit3DblClick() { ShowDatePicker(); }
 
-void TSzemAd::ShowDatePicker() {
-  if (TKalendForm* picker = pellix::AppForms().KalendForm)
-    picker->ShowModal();
-}
+void TSzemAd::ShowDatePicker() { emit datePickerRequested(); }
 
 void TSzemAd::ComboBox1DropDown() {
   const auto names = pellix::ReadExaminerList(session_);
@@ -343,20 +333,16 @@ void TSzemAd::ComboBox1DropDown() {
   ComboBox1->setEditText(text);
 }
 
-void TSzemAd::SpeedButton3Click() {
-  if (TVV_lista* editor = pellix::AppForms().VV_lista)
-    editor->ShowModal();
-}
+void TSzemAd::SpeedButton3Click() { emit examinerListRequested(); }
 
-void TSzemAd::BitBtn3Click() {
-  if (THelpForm* help = pellix::AppForms().HelpForm)
-    help->ShowHelp(session_.Path("help/h_szemad.txt"), true);
-}
+void TSzemAd::BitBtn3Click() { emit helpRequested(session_.Path("help/h_szemad.txt")); }
 
 void TSzemAd::BitBtn1Click() {
   if (Edit1->text().isEmpty()) {
-    if (TKodKellForm* warning = pellix::AppForms().KodKellForm)
-      warning->ShowModal();
+    // The mark blinks while the warning is open.
+    flags_.CodeWarningShown = true;
+    emit codeRequiredWarningRequested();
+    flags_.CodeWarningShown = false;
     return;
   }
   // A code that names a record gets the overwrite warning in the close query.
@@ -382,17 +368,13 @@ void TSzemAd::FormCloseQuery(bool& canClose) {
   // archive is shown in the overwrite warning before the dialog closes, where
   // it can still be changed. Cancelling must not replace another record
   // without a word.
-  if (flags_.CodeExists) {
-    if (TOverWriteForm* warning = pellix::AppForms().OverWriteForm)
-      warning->ShowModal();
-  }
+  if (flags_.CodeExists)
+    emit overwriteWarningRequested(Edit1->text());
   canClose = true;
 }
 
 void TSzemAd::FormClose() {
-  TMainForm* main = pellix::AppForms().MainForm;
-  if (main)
-    main->EnablePersonalDataButtons();
+  emit closing();
   pellix::StorePersonalData(session_, {Edit1->text().toStdString(), Edit2->text().toStdString(),
                                        SpinEdit1->text().toStdString(), RadioButton1->isChecked(),
                                        ComboBox3->currentIndex(), Edit3->text().toStdString(),
@@ -403,22 +385,15 @@ void TSzemAd::FormClose() {
 }
 
 void TSzemAd::FinishClosing() {
-  TMainForm* main = pellix::AppForms().MainForm;
   // A guide text that cannot be shown is the guide's failure: it is shown
   // and the closing goes on.
-  RunGuarded([&] {
-    if (main)
-      main->ApplyGuideEvent(pellix::GuideEvent::PersonalDataClosed);
-    else
+  const pellix::GuideMove move =
       pellix::MoveGuide(session_.WizardStep, pellix::GuideEvent::PersonalDataClosed);
-  });
+  RunGuarded([&] { emit guideMoved(move); });
   pellix::WritePersonalDataFile(session_);
   if (session_.Exam.ExamCode.empty())
     return;
-  if (main) {
-    main->EnableExaminationCommands();
-    main->SetExamCaption();
-  }
+  emit closedWithCode();
   if (pellix::RecordNeedsRewrite(session_, flags_)) {
     pellix::WriteRecord(session_, session_.Exam.ExamCode);
     // The diagram window (DiagForm, modal) follows here once it exists.
