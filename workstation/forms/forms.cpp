@@ -19,6 +19,7 @@
 #include "workstation/forms/nagyhelp.h"
 #include "workstation/forms/overwrite.h"
 #include "workstation/forms/pw.h"
+#include "workstation/forms/skmutat.h"
 #include "workstation/forms/standval.h"
 #include "workstation/forms/szemadat.h"
 #include "workstation/forms/velunekieg.h"
@@ -90,6 +91,8 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::AboutForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::bigHelpRequested, &main,
                    Call(forms, &Forms::NagyHelpForm, &TNagyHelpForm::ShowHelpFile));
+  QObject::connect(&main, &TMainForm::itemViewerRequested, &main,
+                   Call(forms, &Forms::SkMutatForm, &Form::ShowNonModal));
   // While the prompt is already asking (the answer window's exit), the key
   // waits for that answer.
   QObject::connect(&main, &TMainForm::hotKeyPasswordRequested, &main, [&forms] {
@@ -168,6 +171,15 @@ void ConnectKalendForm(TKalendForm& picker, Forms& forms) {
                    Call(forms, &Forms::SzemAd, &TSzemAd::SetDateText));
 }
 
+// The viewer's current item is the answer window's, also while that window
+// is hidden.
+void ConnectSkMutatForm(TSkMutatForm& viewer, Forms& forms) {
+  QObject::connect(&viewer, &TSkMutatForm::itemLinesResetRequested, &viewer,
+                   Call(forms, &Forms::BevitelForm, &TBevitelForm::ResetItemLabelTops));
+  QObject::connect(&viewer, &TSkMutatForm::currentItemChanged, &viewer,
+                   Call(forms, &Forms::BevitelForm, &TBevitelForm::ShowCurrentItem));
+}
+
 // --- Start-up order ---------------------------------------------------------
 
 struct StartRow {
@@ -217,7 +229,8 @@ constexpr StartRow kStartOrder[] = {
     {31, "UjStatForm", nullptr, nullptr},
     {32, "StatMutatForm", nullptr, nullptr},
     {33, "StandValForm", Create<TStandValForm, &Forms::StandValForm>, nullptr},
-    {34, "SkMutatForm", nullptr, nullptr},
+    {34, "SkMutatForm", Create<TSkMutatForm, &Forms::SkMutatForm>,
+     Wire<&Forms::SkMutatForm, ConnectSkMutatForm>},
     {35, "DatCsinalForm", nullptr, nullptr},
     {36, "v1_v6_Form", nullptr, nullptr},
     {37, "BraskoForm", nullptr, nullptr},

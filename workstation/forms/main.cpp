@@ -530,9 +530,7 @@ void TMainForm::profilsklkegyttjrsok1Click() {
   // The diagram window (DiagForm, not modal).
 }
 
-void TMainForm::mutasdasklaitemeket1Click() {
-  // The scale-items viewer (SkMutatForm, not modal).
-}
+void TMainForm::mutasdasklaitemeket1Click() { emit itemViewerRequested(); }
 
 void TMainForm::vlemnymegrsa1Click() {
   // The opinion editor (VelemenyForm, modal).

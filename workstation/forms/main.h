@@ -81,6 +81,7 @@ signals:
   void normStandardRequested();   // modal
   void aboutRequested();          // modal
   void bigHelpRequested(const std::string& path);
+  void itemViewerRequested(); // "mutasd a skálaitem-eket!", not modal
   // The hot key's password prompt, unless it is already asking; the answer
   // is the session's PasswordAccepted.
   void hotKeyPasswordRequested();
