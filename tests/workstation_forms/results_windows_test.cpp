@@ -32,13 +32,13 @@ TEST_F(ResultWindows, TheViewerMovesTheHiddenAnswerWindowToTheItemChosen) {
   TBevitelForm& answers = *Windows().BevitelForm;
   ASSERT_FALSE(answers.isVisible());
   In<QListWidget>(viewer, "ListBox2")->setCurrentRow(41);
-  EXPECT_EQ(S().CurrentItem, 42);
+  EXPECT_EQ(TheSession().CurrentItem, 42);
   EXPECT_TRUE(In<QLabel>(answers, "Label1")->text().startsWith("42. "));
 
   // Choosing a scale puts the answer window's item lines at their top.
   In<QToolButton>(viewer, "SpeedButton1")->click();
   EXPECT_EQ(In<QLabel>(answers, "Label1")->y(), 60);
-  EXPECT_EQ(S().CurrentItem, 42);
+  EXPECT_EQ(TheSession().CurrentItem, 42);
 }
 
 } // namespace

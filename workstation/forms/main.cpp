@@ -557,7 +557,10 @@ void TMainForm::rgijkvekcsoportoscsatolsa1Click() {
 }
 
 void TMainForm::SpeedButton12Click() {
-  // "V1..V6": ComputeResults, then the leader-scales window (v1_v6_Form, modal).
+  // As with the HTML document, a failed scoring shows no other examination's
+  // leader scales.
+  if (pellix::ComputeResults(session_) == pellix::ScoringStatus::Done)
+    emit leaderScalesRequested();
 }
 
 void TMainForm::jelszoClick() { emit passwordChangeRequested(); }

@@ -3,6 +3,7 @@
 #include "platform/text/errors.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
+#include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "platform/ui/shape.h"
 #include "shared/item_text_view.h"
@@ -90,8 +91,6 @@ const char* const kHintProperty = "hint";
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 std::vector<std::string> RowsOf(const QListWidget& list) {
   std::vector<std::string> rows;
   for (int i = 0; i < list.count(); ++i)
@@ -103,7 +102,7 @@ void FillList(QListWidget& list, const std::vector<std::string>& rows) {
   const QSignalBlocker quiet(&list);
   list.clear();
   for (const std::string& row : rows)
-    list.addItem(Q(row));
+    list.addItem(pellix::ui::ToQString(row));
 }
 
 void SetFontColor(QWidget& widget, const QColor& color) {
@@ -393,7 +392,8 @@ void TSkMutatForm::plusznypClick(int row) {
 void TSkMutatForm::ListBox3Click(int row) {
   if (row < 0)
     return;
-  const QString code = Q(pellix::TextBeforeSpace(ListBox3->item(row)->text().toStdString()));
+  const QString code =
+      pellix::ui::ToQString(pellix::TextBeforeSpace(ListBox3->item(row)->text().toStdString()));
   for (int scale = pellix::kBaseScales.first; scale <= pellix::kBaseScales.last; ++scale)
     if (baseButtons_[static_cast<std::size_t>(scale)]->text() == code)
       ChooseScale(scale);
@@ -430,7 +430,7 @@ void TSkMutatForm::Button1Click() {
 void TSkMutatForm::krdseketavglapra1Click() {
   const std::vector<std::string> lines = collector_.PadSortAndCopy();
   FillList(*gyujto, collector_.Rows());
-  pellix::ui::Services().SetClipboardText(Q(pellix::ClipboardText(lines)));
+  pellix::ui::Services().SetClipboardText(pellix::ui::ToQString(pellix::ClipboardText(lines)));
 }
 
 void TSkMutatForm::trldalistt1Click() {
@@ -445,7 +445,7 @@ void TSkMutatForm::nyerspontotnvelkrdseksvlaszokavglapra1Click() {
     throw pellix::Error("List index out of bounds (0)");
   const std::vector<std::string> lines =
       pellix::RawScoreCopyLines(session_.Exam, igenBox->item(0)->text().toStdString(), RowsOf(*plusznyp));
-  pellix::ui::Services().SetClipboardText(Q(pellix::ClipboardText(lines)));
+  pellix::ui::Services().SetClipboardText(pellix::ui::ToQString(pellix::ClipboardText(lines)));
 }
 
 void TSkMutatForm::LMDGlobalHotKey1KeyDown() {
