@@ -149,6 +149,15 @@ TEST_F(Viewer, ChoosingAnItemMovesTheCurrentItemAndListsItsScales) {
   EXPECT_EQ(Rows(List("ListBox3")), QStringList({"Do - igaz"}));
   List("nemBox")->setCurrentRow(1);
   EXPECT_EQ(session.CurrentItem, 7);
+  // The right button opens a list's menu and chooses no row.
+  window->show();
+  QListWidget* trueList = List("igenBox");
+  const QPoint row3 = trueList->visualItemRect(trueList->item(1)).center();
+  QMouseEvent rightPress(QEvent::MouseButtonPress, row3, trueList->viewport()->mapToGlobal(row3),
+                         Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(trueList->viewport(), &rightPress);
+  EXPECT_EQ(session.CurrentItem, 7);
+  EXPECT_EQ(trueList->currentRow(), 2);
   ASSERT_EQ(List("plusznyp")->currentRow(), -1);
   List("plusznyp")->setCurrentRow(0); // "7", the one raising item
   EXPECT_EQ(session.CurrentItem, 7);
