@@ -76,7 +76,8 @@ TEST_F(MainRoad, AnAnswerSheetCopiedByKeysIsSavedScoredAndPrinted) {
   auto* fromSheet = Main().findChild<QAction*>(QStringLiteral("vizsglatfzetbl1"));
   ASSERT_TRUE(fromSheet->isEnabled());
   fromSheet->trigger();
-  EXPECT_EQ(Fakes().modalWindows, (QStringList{QStringLiteral("SzemAd"), QStringLiteral("BevitelForm")}));
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{QStringLiteral("SzemAd"), QStringLiteral("BevitelForm"),
+                                               QStringLiteral("DiagForm")}));
   EXPECT_FALSE(Windows().HatterForm == nullptr);
   EXPECT_TRUE(Fakes().boxes.empty());
 

@@ -10,6 +10,7 @@
 #include "workstation/forms/about.h"
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/diag.h"
 #include "workstation/forms/help.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/kalend.h"
@@ -80,6 +81,8 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
         answers->ShowNonModal();
     }
   });
+  QObject::connect(&main, &TMainForm::diagramsRequested, &main,
+                   Call(forms, &Forms::DiagForm, &Form::ShowNonModal));
   QObject::connect(&main, &TMainForm::strengthsRequested, &main,
                    Call(forms, &Forms::VeluneKiegForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::passwordChangeRequested, &main,
@@ -116,6 +119,8 @@ void ConnectBevitelForm(TBevitelForm& answers, Forms& forms) {
                    Call(forms, &Forms::HatterForm, &Form::CloseForm));
   QObject::connect(&answers, &TBevitelForm::guideMoved, &answers,
                    Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+  QObject::connect(&answers, &TBevitelForm::diagramsRequested, &answers,
+                   Call(forms, &Forms::DiagForm, &Form::ShowModal));
 }
 
 void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
@@ -142,6 +147,23 @@ void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
                    Call(forms, &Forms::MainForm, &TMainForm::EnableExaminationCommands));
   QObject::connect(&dialog, &TSzemAd::closedWithCode, &dialog,
                    Call(forms, &Forms::MainForm, &TMainForm::SetExamCaption));
+  QObject::connect(&dialog, &TSzemAd::diagramsRequested, &dialog,
+                   Call(forms, &Forms::DiagForm, &Form::ShowModal));
+}
+
+void ConnectDiagForm(TDiagForm& diagrams, Forms& forms) {
+  QObject::connect(&diagrams, &TDiagForm::guideMoved, &diagrams,
+                   Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+  // CONNECTION POINT, scale-items viewer (SkMutatForm): when the viewer lands,
+  // connect here
+  //   itemListsRequested() -> the viewer shown without waiting (ShowNonModal);
+  //   baseScaleChosen(scale) -> the viewer's click of the base-scale button
+  //     whose Tag is scale (SpeedButton1Click with that sender), the button
+  //     shown pressed, whether the viewer is shown or not.
+  // Until then "kérdéslisták" and a pressed page 1 bar reach no viewer.
+  // CONNECTION POINT, notebook (NoteszForm): notebookAppendRequested() ->
+  // AppendClipboardToNotesz, when the notebook lands; until then a memo's
+  // text goes to the clipboard only.
 }
 
 void ConnectJelszoForm(TJelszoForm& prompt, Forms& forms) {
@@ -191,7 +213,7 @@ constexpr StartRow kStartOrder[] = {
     {7, "JelszoForm", Create<TJelszoForm, &Forms::JelszoForm>, Wire<&Forms::JelszoForm, ConnectJelszoForm>},
     {8, "HatterForm", CreateHatterForm, nullptr},
     {9, "ProgHibaForm", CreateProgHibaForm, nullptr},
-    {10, "DiagForm", nullptr, nullptr},
+    {10, "DiagForm", Create<TDiagForm, &Forms::DiagForm>, Wire<&Forms::DiagForm, ConnectDiagForm>},
     {11, "HelpForm", Create<THelpForm, &Forms::HelpForm>, nullptr},
     {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>, nullptr},
     {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>,

@@ -526,9 +526,7 @@ void TMainForm::StartAnswerEntry(AnswerEntryStart start) {
   emit answerWindowRequested(start == AnswerEntryStart::Modal);
 }
 
-void TMainForm::profilsklkegyttjrsok1Click() {
-  // The diagram window (DiagForm, not modal).
-}
+void TMainForm::profilsklkegyttjrsok1Click() { emit diagramsRequested(); }
 
 void TMainForm::mutasdasklaitemeket1Click() {
   // The scale-items viewer (SkMutatForm, not modal).
