@@ -6,6 +6,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"
+#include "workstation/forms/diag.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/main.h"
 
@@ -312,6 +313,21 @@ TEST_F(MainWindowCommands, CommandsThatOpenTheirWindowsModally) {
     Item(item)->trigger();
     EXPECT_EQ(Fakes().modalWindows, QStringList{window}) << item;
   }
+}
+
+TEST_F(MainWindowCommands, TheDiagramWindowOpensWithoutWaitingAndItsCloseMovesTheGuide) {
+  QTest::mouseClick(Button("SpeedButton11"), Qt::LeftButton);
+  install.session.WizardStep = 4;
+  TDiagForm& diagrams = *Windows().DiagForm;
+  Item("profilsklkegyttjrsok1")->trigger();
+  EXPECT_TRUE(diagrams.isVisible());
+  EXPECT_FALSE(diagrams.isModal());
+  EXPECT_TRUE(Fakes().modalWindows.isEmpty());
+  EXPECT_TRUE(FileExists(install.program / "aktualis/Akt_Di_3.bmp"));
+  diagrams.close();
+  // The close moved the guide from step 4 and showed the new text.
+  EXPECT_EQ(install.session.WizardStep, 5);
+  EXPECT_EQ(ui::MemoLines(*GuideMemo()), ReadTextLines(install.program / "help/h_wiz_5.txt"));
 }
 
 TEST_F(MainWindowCommands, ExitClosesTheMainWindow) {

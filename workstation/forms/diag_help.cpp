@@ -129,7 +129,7 @@ void TDiagForm::Shape16MouseMove(const Shape& bar) {
 
 void TDiagForm::ImageMouseMove(int page) {
   QPlainTextEdit* memo = page == 1 ? Memo1 : page == 2 ? Memo2 : Memo3;
-  if (memo->isVisible()) {
+  if (!memo->isHidden()) {
     memo->hide();
     for (QWidget* panel : panels_)
       for (Shape* shape : panel->findChildren<Shape*>())
