@@ -60,6 +60,7 @@ TDiagForm::TDiagForm(pellix::Session& session, QWidget* parent) : Form(parent), 
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::WindowStaysOnTopHint);
   setFixedSize(kClientWidth, kClientHeight);
+  SetEscCloses(false); // closed by its close box only
   BuildPages();
   BuildStyleMenu();
 

@@ -108,8 +108,7 @@ private:
   pellix::Session& session_;
   pellix::DiagramStyle style_ = pellix::DiagramStyle::ColouredBars;
   std::array<QImage, 3> pictures_;
-  std::string helpTextFile_; // the text shown last in a memo
-  bool placed_ = false;      // centred on the screen at the first showing
+  bool placed_ = false; // centred on the screen at the first showing
 
   QTabWidget* TabbedNotebook1 = nullptr;
   QPushButton* BitBtn1 = nullptr;

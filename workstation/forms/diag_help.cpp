@@ -109,7 +109,6 @@ void TDiagForm::ShowPairHelp(const std::string& path, int x, int y) {
 }
 
 void TDiagForm::LoadMemo(QPlainTextEdit& memo, const std::string& path) {
-  helpTextFile_ = path;
   // A text asked for and missing is created empty, so the examiner can see
   // which file to write.
   if (!pellix::FileExists(path))
