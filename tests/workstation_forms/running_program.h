@@ -28,7 +28,7 @@ protected:
 
   TMainForm& Main() { return windows_->Main(); }
   const Forms& Windows() const { return windows_->All(); }
-  Session& S() { return install.session; }
+  Session& TheSession() { return install.session; }
 
   template <typename T> static T* In(QWidget& window, const char* name) { return FindChild<T>(window, name); }
 

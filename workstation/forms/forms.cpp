@@ -20,6 +20,7 @@
 #include "workstation/forms/nagyhelp.h"
 #include "workstation/forms/overwrite.h"
 #include "workstation/forms/pw.h"
+#include "workstation/forms/skmutat.h"
 #include "workstation/forms/standval.h"
 #include "workstation/forms/szemadat.h"
 #include "workstation/forms/velunekieg.h"
@@ -93,6 +94,8 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::AboutForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::bigHelpRequested, &main,
                    Call(forms, &Forms::NagyHelpForm, &TNagyHelpForm::ShowHelpFile));
+  QObject::connect(&main, &TMainForm::itemViewerRequested, &main,
+                   Call(forms, &Forms::SkMutatForm, &Form::ShowNonModal));
   // While the prompt is already asking (the answer window's exit), the key
   // waits for that answer.
   QObject::connect(&main, &TMainForm::hotKeyPasswordRequested, &main, [&forms] {
@@ -154,13 +157,12 @@ void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
 void ConnectDiagForm(TDiagForm& diagrams, Forms& forms) {
   QObject::connect(&diagrams, &TDiagForm::guideMoved, &diagrams,
                    Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
-  // CONNECTION POINT, scale-items viewer (SkMutatForm): when the viewer lands,
-  // connect here
-  //   itemListsRequested() -> the viewer shown without waiting (ShowNonModal);
-  //   baseScaleChosen(scale) -> the viewer's click of the base-scale button
-  //     whose Tag is scale (SpeedButton1Click with that sender), the button
-  //     shown pressed, whether the viewer is shown or not.
-  // Until then "kérdéslisták" and a pressed page 1 bar reach no viewer.
+  // "kérdéslisták" shows the viewer; a pressed page 1 bar chooses its scale
+  // there, whether the viewer is shown or not.
+  QObject::connect(&diagrams, &TDiagForm::itemListsRequested, &diagrams,
+                   Call(forms, &Forms::SkMutatForm, &ui::Form::ShowNonModal));
+  QObject::connect(&diagrams, &TDiagForm::baseScaleChosen, &diagrams,
+                   Call(forms, &Forms::SkMutatForm, &TSkMutatForm::ChooseScale));
   // CONNECTION POINT, notebook (NoteszForm): notebookAppendRequested() ->
   // AppendClipboardToNotesz, when the notebook lands; until then a memo's
   // text goes to the clipboard only.
@@ -188,6 +190,15 @@ void ConnectOverWriteForm(TOverWriteForm& warning, Forms& forms) {
 void ConnectKalendForm(TKalendForm& picker, Forms& forms) {
   QObject::connect(&picker, &TKalendForm::dateChosen, &picker,
                    Call(forms, &Forms::SzemAd, &TSzemAd::SetDateText));
+}
+
+// The viewer's current item is the answer window's, also while that window
+// is hidden.
+void ConnectSkMutatForm(TSkMutatForm& viewer, Forms& forms) {
+  QObject::connect(&viewer, &TSkMutatForm::itemLinesResetRequested, &viewer,
+                   Call(forms, &Forms::BevitelForm, &TBevitelForm::ResetItemLabelTops));
+  QObject::connect(&viewer, &TSkMutatForm::currentItemChanged, &viewer,
+                   Call(forms, &Forms::BevitelForm, &TBevitelForm::ShowCurrentItem));
 }
 
 // --- Start-up order ---------------------------------------------------------
@@ -239,7 +250,8 @@ constexpr StartRow kStartOrder[] = {
     {31, "UjStatForm", nullptr, nullptr},
     {32, "StatMutatForm", nullptr, nullptr},
     {33, "StandValForm", Create<TStandValForm, &Forms::StandValForm>, nullptr},
-    {34, "SkMutatForm", nullptr, nullptr},
+    {34, "SkMutatForm", Create<TSkMutatForm, &Forms::SkMutatForm>,
+     Wire<&Forms::SkMutatForm, ConnectSkMutatForm>},
     {35, "DatCsinalForm", nullptr, nullptr},
     {36, "v1_v6_Form", nullptr, nullptr},
     {37, "BraskoForm", nullptr, nullptr},

@@ -7,6 +7,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
 #include "platform/ui/memo_lines.h"
+#include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "workstation/forms/work_area_picture.h"
 #include "workstation/model/current_work.h"
@@ -37,12 +38,7 @@
 
 using pellix::ui::Guard;
 using pellix::ui::RunGuarded;
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-} // namespace
+using pellix::ui::ToQString;
 
 TMainForm::TMainForm(pellix::Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
   setObjectName(QStringLiteral("MainForm"));
@@ -359,7 +355,7 @@ void TMainForm::OpenRecord(const std::string& path) {
 
 void TMainForm::ShowPersonalData() { emit personalDataRequested(); }
 
-void TMainForm::SetExamCaption() { setWindowTitle(Q(pellix::ExamCaption(session_.Exam))); }
+void TMainForm::SetExamCaption() { setWindowTitle(ToQString(pellix::ExamCaption(session_.Exam))); }
 
 void TMainForm::EnablePersonalDataButtons() {
   for (QToolButton* button : PersonalDataButtons())
@@ -466,7 +462,7 @@ void TMainForm::nyomtatsWinWorddel1Click() {
 
 void TMainForm::OpenDocument(const std::string& path) {
   // The shell's failure to open a document is not reported.
-  pellix::ui::Services().ShellOpen(Q(path));
+  pellix::ui::Services().ShellOpen(ToQString(path));
 }
 
 void TMainForm::HTMLnyomtatsa1Click() {
@@ -528,9 +524,7 @@ void TMainForm::StartAnswerEntry(AnswerEntryStart start) {
 
 void TMainForm::profilsklkegyttjrsok1Click() { emit diagramsRequested(); }
 
-void TMainForm::mutasdasklaitemeket1Click() {
-  // The scale-items viewer (SkMutatForm, not modal).
-}
+void TMainForm::mutasdasklaitemeket1Click() { emit itemViewerRequested(); }
 
 void TMainForm::vlemnymegrsa1Click() {
   // The opinion editor (VelemenyForm, modal).
@@ -561,7 +555,10 @@ void TMainForm::rgijkvekcsoportoscsatolsa1Click() {
 }
 
 void TMainForm::SpeedButton12Click() {
-  // "V1..V6": ComputeResults, then the leader-scales window (v1_v6_Form, modal).
+  // As with the HTML document, a failed scoring shows no other examination's
+  // leader scales.
+  if (pellix::ComputeResults(session_) == pellix::ScoringStatus::Done)
+    emit leaderScalesRequested();
 }
 
 void TMainForm::jelszoClick() { emit passwordChangeRequested(); }

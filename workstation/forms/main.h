@@ -82,6 +82,8 @@ signals:
   void normStandardRequested();   // modal
   void aboutRequested();          // modal
   void bigHelpRequested(const std::string& path);
+  void itemViewerRequested();   // "mutasd a skálaitem-eket!", not modal
+  void leaderScalesRequested(); // "V1..V6", modal, after a successful scoring
   // The hot key's password prompt, unless it is already asking; the answer
   // is the session's PasswordAccepted.
   void hotKeyPasswordRequested();

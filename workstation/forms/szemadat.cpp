@@ -2,6 +2,7 @@
 
 #include "core/examination.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/spin_edit.h"
@@ -29,10 +30,9 @@
 
 using pellix::ui::Guard;
 using pellix::ui::RunGuarded;
+using pellix::ui::ToQString;
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // An edit field that reports clicks and double-clicks.
 class ClickEdit : public QLineEdit {
@@ -81,11 +81,11 @@ TSzemAd::TSzemAd(pellix::Session& session, QWidget* parent) : Form(parent), sess
   session_.Exam.IsMale = true;
   session_.Exam.Age = 30;
   ComboBox3->setCurrentIndex(7);
-  Label1->setText(Q(pellix::SchoolingCaption(7)));
+  Label1->setText(ToQString(pellix::SchoolingCaption(7)));
   RunGuarded([this] {
     if (const auto names = pellix::ReadExaminerList(session_)) {
       for (const auto& name : *names)
-        ComboBox1->addItem(Q(name));
+        ComboBox1->addItem(ToQString(name));
       ComboBox1->setEditText(QString());
     }
   });
@@ -234,21 +234,21 @@ void TSzemAd::FormShow() {
     const QSignalBlocker quietCode(Edit1);
     const QSignalBlocker quietDate(Edit3);
     const QSignalBlocker quietExaminer(ComboBox1);
-    SetCodeText(Q(session_.CodeField));
+    SetCodeText(ToQString(session_.CodeField));
     session_.CodeField = Edit1->text().toStdString();
-    Edit3->setText(Q(session_.Exam.ExamDate));
-    ComboBox1->setEditText(Q(session_.Exam.Examiner));
+    Edit3->setText(ToQString(session_.Exam.ExamDate));
+    ComboBox1->setEditText(ToQString(session_.Exam.Examiner));
   }
   const pellix::Examination& exam = session_.Exam;
   // Each field that shows something new runs its change handler.
   flags_.PersonalDataChanged = false;
-  SetCodeText(Q(exam.ExamCode));
-  Edit2->setText(Q(session_.Exam.ExamineeName));
+  SetCodeText(ToQString(exam.ExamCode));
+  Edit2->setText(ToQString(session_.Exam.ExamineeName));
   SpinEdit1->SetValue(session_.Exam.Age);
   const int schooling = session_.Exam.Schooling;
   ComboBox3->setCurrentIndex(schooling >= 1 && schooling <= ComboBox3->count() ? schooling - 1 : -1);
   (session_.Exam.IsMale ? RadioButton1 : RadioButton2)->setChecked(true);
-  Label1->setText(Q(pellix::SchoolingCaption(ComboBox3->currentIndex())));
+  Label1->setText(ToQString(pellix::SchoolingCaption(ComboBox3->currentIndex())));
   // A code is marked as naming a record only after it was edited here.
   flags_.CodeExists = false;
   flags_.CodeWarningShown = false;
@@ -262,9 +262,9 @@ void TSzemAd::Edit1Change() {
   const auto forbidden = pellix::CheckCode(session_, flags_, session_.CodeField);
   if (!forbidden)
     return;
-  pellix::ui::ShowMessageBox(Q(pellix::ForbiddenCharWarning(forbidden->character)));
+  pellix::ui::ShowMessageBox(ToQString(pellix::ForbiddenCharWarning(forbidden->character)));
   // Setting the shorter text runs the check again.
-  Edit1->setText(Q(forbidden->before));
+  Edit1->setText(ToQString(forbidden->before));
 }
 
 void TSzemAd::Edit2Change() {
@@ -298,7 +298,7 @@ void TSzemAd::SpinEdit1Exit() {
 
 void TSzemAd::ComboBox3Change() {
   flags_.PersonalDataChanged = true;
-  Label1->setText(Q(pellix::SchoolingCaption(ComboBox3->currentIndex())));
+  Label1->setText(ToQString(pellix::SchoolingCaption(ComboBox3->currentIndex())));
 }
 
 void TSzemAd::Edit3Change() {
@@ -329,7 +329,7 @@ void TSzemAd::ComboBox1DropDown() {
   const QString text = ComboBox1->currentText();
   ComboBox1->clear();
   for (const auto& name : *names)
-    ComboBox1->addItem(Q(name));
+    ComboBox1->addItem(ToQString(name));
   ComboBox1->setEditText(text);
 }
 
