@@ -10,6 +10,7 @@
 #include "workstation/forms/about.h"
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/diag.h"
 #include "workstation/forms/help.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/kalend.h"
@@ -81,6 +82,8 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
         answers->ShowNonModal();
     }
   });
+  QObject::connect(&main, &TMainForm::diagramsRequested, &main,
+                   Call(forms, &Forms::DiagForm, &Form::ShowNonModal));
   QObject::connect(&main, &TMainForm::strengthsRequested, &main,
                    Call(forms, &Forms::VeluneKiegForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::passwordChangeRequested, &main,
@@ -119,6 +122,8 @@ void ConnectBevitelForm(TBevitelForm& answers, Forms& forms) {
                    Call(forms, &Forms::HatterForm, &Form::CloseForm));
   QObject::connect(&answers, &TBevitelForm::guideMoved, &answers,
                    Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+  QObject::connect(&answers, &TBevitelForm::diagramsRequested, &answers,
+                   Call(forms, &Forms::DiagForm, &Form::ShowModal));
 }
 
 void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
@@ -145,6 +150,22 @@ void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
                    Call(forms, &Forms::MainForm, &TMainForm::EnableExaminationCommands));
   QObject::connect(&dialog, &TSzemAd::closedWithCode, &dialog,
                    Call(forms, &Forms::MainForm, &TMainForm::SetExamCaption));
+  QObject::connect(&dialog, &TSzemAd::diagramsRequested, &dialog,
+                   Call(forms, &Forms::DiagForm, &Form::ShowModal));
+}
+
+void ConnectDiagForm(TDiagForm& diagrams, Forms& forms) {
+  QObject::connect(&diagrams, &TDiagForm::guideMoved, &diagrams,
+                   Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+  // "kérdéslisták" shows the viewer; a pressed page 1 bar chooses its scale
+  // there, whether the viewer is shown or not.
+  QObject::connect(&diagrams, &TDiagForm::itemListsRequested, &diagrams,
+                   Call(forms, &Forms::SkMutatForm, &ui::Form::ShowNonModal));
+  QObject::connect(&diagrams, &TDiagForm::baseScaleChosen, &diagrams,
+                   Call(forms, &Forms::SkMutatForm, &TSkMutatForm::ChooseScale));
+  // CONNECTION POINT, notebook (NoteszForm): notebookAppendRequested() ->
+  // AppendClipboardToNotesz, when the notebook lands; until then a memo's
+  // text goes to the clipboard only.
 }
 
 void ConnectJelszoForm(TJelszoForm& prompt, Forms& forms) {
@@ -203,7 +224,7 @@ constexpr StartRow kStartOrder[] = {
     {7, "JelszoForm", Create<TJelszoForm, &Forms::JelszoForm>, Wire<&Forms::JelszoForm, ConnectJelszoForm>},
     {8, "HatterForm", CreateHatterForm, nullptr},
     {9, "ProgHibaForm", CreateProgHibaForm, nullptr},
-    {10, "DiagForm", nullptr, nullptr},
+    {10, "DiagForm", Create<TDiagForm, &Forms::DiagForm>, Wire<&Forms::DiagForm, ConnectDiagForm>},
     {11, "HelpForm", Create<THelpForm, &Forms::HelpForm>, nullptr},
     {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>, nullptr},
     {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>,

@@ -522,9 +522,7 @@ void TMainForm::StartAnswerEntry(AnswerEntryStart start) {
   emit answerWindowRequested(start == AnswerEntryStart::Modal);
 }
 
-void TMainForm::profilsklkegyttjrsok1Click() {
-  // The diagram window (DiagForm, not modal).
-}
+void TMainForm::profilsklkegyttjrsok1Click() { emit diagramsRequested(); }
 
 void TMainForm::mutasdasklaitemeket1Click() { emit itemViewerRequested(); }
 

@@ -76,6 +76,7 @@ signals:
   void backgroundRequested();
   void postTestRequested();
   void answerWindowRequested(bool modal);
+  void diagramsRequested();       // "profil, skálák, együttjárások" / "profillap", not modal
   void strengthsRequested();      // "erősségek, gyengeségek", modal
   void passwordChangeRequested(); // modal
   void normStandardRequested();   // modal
