@@ -1,7 +1,9 @@
-// The leader-scales window's model: its caption, the raise of low leader
-// scores, and the bars' places, heights and colours.
+// The leader-scales window's model: its caption, the raise of low scores
+// for the leader scales alone, and the bars' places, heights and colours.
 
 #include "workstation/model/leader_scales.h"
+
+#include "workstation/model/diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,7 @@ TEST(LeaderScales, OnlyLeaderScoresBelowFiveAreRaised) {
   scores.TScores[28] = 5;
   scores.TScores[31] = 93; // V6
   scores.TScores[32] = 1;  // BF1
-  RaiseLowLeaderScores(scores);
+  RaiseLowScores(scores, kLeaderScales);
   EXPECT_EQ(scores.TScores[25], 2);
   EXPECT_EQ(scores.TScores[26], 5);
   EXPECT_EQ(scores.TScores[27], 5);

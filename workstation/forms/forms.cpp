@@ -23,6 +23,7 @@
 #include "workstation/forms/skmutat.h"
 #include "workstation/forms/standval.h"
 #include "workstation/forms/szemadat.h"
+#include "workstation/forms/v1_v6.h"
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/vv_lista.h"
 #include "workstation/model/program_password.h"
@@ -96,6 +97,8 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::NagyHelpForm, &TNagyHelpForm::ShowHelpFile));
   QObject::connect(&main, &TMainForm::itemViewerRequested, &main,
                    Call(forms, &Forms::SkMutatForm, &Form::ShowNonModal));
+  QObject::connect(&main, &TMainForm::leaderScalesRequested, &main,
+                   Call(forms, &Forms::v1_v6_Form, &Form::ShowModal));
   // While the prompt is already asking (the answer window's exit), the key
   // waits for that answer.
   QObject::connect(&main, &TMainForm::hotKeyPasswordRequested, &main, [&forms] {
@@ -253,7 +256,7 @@ constexpr StartRow kStartOrder[] = {
     {34, "SkMutatForm", Create<TSkMutatForm, &Forms::SkMutatForm>,
      Wire<&Forms::SkMutatForm, ConnectSkMutatForm>},
     {35, "DatCsinalForm", nullptr, nullptr},
-    {36, "v1_v6_Form", nullptr, nullptr},
+    {36, "v1_v6_Form", Create<Tv1_v6_Form, &Forms::v1_v6_Form>, nullptr},
     {37, "BraskoForm", nullptr, nullptr},
 };
 static_assert(std::size(kStartOrder) == 37);
