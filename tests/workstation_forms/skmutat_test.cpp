@@ -76,6 +76,9 @@ TEST_F(Viewer, AScaleListsItsKeysAndTheItemsThatRaisedItsRawScore) {
   EXPECT_EQ(window->pos(), QPoint(1, 1));
   EXPECT_EQ(List("ListBox2")->count(), 300);
   EXPECT_EQ(List("ListBox2")->item(299)->text(), "300");
+  window->show();
+  QTest::keyClick(window.get(), Qt::Key_Escape); // only the close box closes it
+  EXPECT_TRUE(window->isVisible());
 
   Button("SpeedButton1")->click(); // "Do", all answers 3
   EXPECT_EQ(Rows(List("igenBox")), QStringList({"Do - igaz", "3", "12", "45"}));

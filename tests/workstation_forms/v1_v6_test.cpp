@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 
@@ -48,7 +49,12 @@ protected:
 
 TEST_F(LeaderWindow, TheActivationDrawsEachBarInItsBandColourAndSavesThePicture) {
   install.session.Scores.TScores[26] = 0; // scored anew by the activation
-  Activate();
+  Fakes().onModal = [](QDialog& dialog) {
+    QTest::keyClick(&dialog, Qt::Key_Escape); // only the close box closes it
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+  };
+  window->ShowModal();
   EXPECT_EQ(window->windowTitle(), "Pellix vezetői skálák (1980-as standard szerint)");
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(install.session.Scores.TScores[static_cast<std::size_t>(27 + i)], kExpected[i]);

@@ -148,6 +148,7 @@ TSkMutatForm::TSkMutatForm(pellix::Session& session, QWidget* parent) : Form(par
   setObjectName(QStringLiteral("SkMutatForm"));
   setWindowTitle(QStringLiteral("Pellix skálaitem-ek"));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  SetEscCloses(false); // closed by its close box only
   setFixedSize(786, 414);
   setMouseTracking(true);
   BuildScaleButtons();

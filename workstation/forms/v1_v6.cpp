@@ -27,6 +27,7 @@ const QString kDrawingFace = QStringLiteral("Cuorier New");
 Tv1_v6_Form::Tv1_v6_Form(pellix::Session& session, QWidget* parent) : Form(parent), session_(session) {
   setObjectName(QStringLiteral("v1_v6_Form"));
   setWindowTitle(QStringLiteral("Vezetői skálák"));
+  SetEscCloses(false); // closed by its close box only
   setFixedSize(576, 513);
 
   Bevel1 = new QFrame(this);
