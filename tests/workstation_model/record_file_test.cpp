@@ -312,6 +312,22 @@ TEST_F(RecordFile, LoadingForgetsThePreviousExaminationsBlocksAndPairTexts) {
   EXPECT_FALSE(ReadRecord(session, folder / "archivum/K.jb3"));
 }
 
+TEST_F(RecordFile, WriteProtectedRecordIsRefusedUnchangedAndNotScored) {
+  const std::string bytes = RecordBytes("1 30 8 x", '1', {"A"});
+  const std::string path = WriteArchive("A.jb3", bytes);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  session.CodeField = "A";
+  session.Exam.ExamCode = "A";
+  try {
+    WriteRecord(session, "A");
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "File access denied: " + path);
+  }
+  EXPECT_EQ(folder.Read("archivum/A.jb3"), bytes);
+  EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
+}
+
 TEST_F(RecordFile, RecordThatCannotBeWrittenIsNotScored) {
   std::filesystem::remove_all(folder / "archivum");
   session.CodeField = "A";
