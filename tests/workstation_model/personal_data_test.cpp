@@ -60,6 +60,35 @@ TEST(PersonalData, FirstForbiddenCharacterAndTheCut) {
   EXPECT_EQ(ForbiddenCharWarning(" "), "tiltott karakter:  ");
 }
 
+TEST(PersonalData, ACodeWhoseFileNameWouldNotFitIsCutWhereItStillFits) {
+  const std::string fits(251, 'A'); // + ".jb3": 255 bytes
+  EXPECT_FALSE(FindRefusedCodeChar(fits));
+  std::string ou; // "Ő" is two bytes in a file name
+  for (int i = 0; i < 126; ++i)
+    ou += "Ő";
+  struct Case {
+    std::string code;
+    std::string character;
+    std::string before;
+    bool tooLong;
+  };
+  const Case cases[] = {
+      {fits + "B", "B", fits, true},
+      {std::string(260, 'A'), "A", fits, true},
+      {ou, "Ő", ou.substr(0, 250), true},
+      {"A B" + fits, " ", "A", false}, // a forbidden character comes first
+  };
+  for (const auto& c : cases) {
+    const auto found = FindRefusedCodeChar(c.code);
+    ASSERT_TRUE(found) << c.code.size();
+    EXPECT_EQ(found->character, c.character) << c.code.size();
+    EXPECT_EQ(found->before, c.before) << c.code.size();
+    EXPECT_EQ(found->tooLong, c.tooLong) << c.code.size();
+  }
+  EXPECT_EQ(CodeCheckWarning({"B", fits, true}), "túl hosszú kód: a fájlnév legfeljebb 255 bájt lehet");
+  EXPECT_EQ(CodeCheckWarning({"#", "", false}), "tiltott karakter: #");
+}
+
 TEST(PersonalData, CodeNamesARecordOfTheArchiveWhateverTheCase) {
   TempFolder folder;
   folder.Write("archivum/kv01.jb3", "");

@@ -269,7 +269,7 @@ void TSzemAd::Edit1Change() {
   const auto forbidden = pellix::CheckCode(session_, flags_, session_.CodeField);
   if (!forbidden)
     return;
-  pellix::ui::ShowMessageBox(Q(pellix::ForbiddenCharWarning(forbidden->character)));
+  pellix::ui::ShowMessageBox(Q(pellix::CodeCheckWarning(*forbidden)));
   // Setting the shorter text runs the check again.
   Edit1->setText(Q(forbidden->before));
 }
