@@ -184,25 +184,29 @@ TEST(PersonalData, StoringTheFieldsAndTheCurrentFolder) {
   EXPECT_EQ(session.Exam.Schooling, 0);
 }
 
-TEST(PersonalData, RecordIsRewrittenOnlyWithACodeAnswersAndAChange) {
+TEST(PersonalData, RecordIsRewrittenOnlyWithACodeAnswersAndAChangeOrUnsavedAnswers) {
   struct Case {
     const char* code;
     bool answered;
     bool changed;
+    bool unsaved; // the answer window was left after its save failed
     bool rewrite;
   };
   const Case cases[] = {
-      {"A1", true, true, true}, {"A1", true, false, false},  {"A1", false, true, false},
-      {"", true, true, false},  {"A1", false, false, false},
+      {"A1", true, true, false, true}, {"A1", true, false, false, false},  {"A1", false, true, false, false},
+      {"", true, true, false, false},  {"A1", false, false, false, false}, {"A1", true, false, true, true},
+      {"", true, false, true, false},
   };
   for (const auto& c : cases) {
     Session session;
     session.Exam.ExamCode = c.code;
     if (c.answered)
       session.Exam.Answers[300] = kFalse;
+    session.AnswersUnsaved = c.unsaved;
     PersonalDataFlags flags;
     flags.PersonalDataChanged = c.changed;
-    EXPECT_EQ(RecordNeedsRewrite(session, flags), c.rewrite) << c.code << c.answered << c.changed;
+    EXPECT_EQ(RecordNeedsRewrite(session, flags), c.rewrite)
+        << c.code << c.answered << c.changed << c.unsaved;
   }
 }
 

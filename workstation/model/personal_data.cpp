@@ -119,7 +119,8 @@ void StorePersonalData(Session& session, const PersonalDataFields& fields) {
 }
 
 bool RecordNeedsRewrite(const Session& session, const PersonalDataFlags& flags) {
-  return !session.Exam.ExamCode.empty() && !NoAnswersYet(session.Exam) && flags.PersonalDataChanged;
+  return !session.Exam.ExamCode.empty() && !NoAnswersYet(session.Exam) &&
+         (flags.PersonalDataChanged || session.AnswersUnsaved);
 }
 
 std::vector<std::string> PersonalDataLines(const Examination& exam) {

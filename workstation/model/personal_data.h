@@ -84,7 +84,8 @@ struct PersonalDataFields {
 void StorePersonalData(Session& session, const PersonalDataFields& fields);
 
 // Closing step 6.3: true when the examination has answers and a field changed
-// since the dialog was shown, so that the record is rewritten.
+// since the dialog was shown, or its answers were left unsaved, so that the
+// record is rewritten.
 bool RecordNeedsRewrite(const Session& session, const PersonalDataFlags& flags);
 
 // The three lines of aktualis/szemad.txt.

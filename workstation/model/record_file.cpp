@@ -145,6 +145,7 @@ void WriteRecord(Session& session, const std::string& code) {
     fileCode = "aktualis"; // never a nameless ".jb3"
   }
   WriteTextLines(RecordPath(session, fileCode), RecordLines(session.Exam));
+  session.AnswersUnsaved = false;
   session.Events.Notify(ModelEvent::RecordWritten);
   WriteTextLines(NotebookFile(session), session.Exam.Notebook);
   ComputeResults(session);
@@ -162,6 +163,7 @@ bool ReadRecord(Session& session, const std::string& path) {
   exam.Age = content.age;
   exam.Schooling = content.schooling;
   exam.Answers = content.answers;
+  session.AnswersUnsaved = false;
   if (content.date)
     exam.ExamDate = std::move(*content.date);
   if (content.examiner)

@@ -56,8 +56,9 @@ std::string RecordPath(const Session& session, const std::string& code);
 // aktualis/notesz.txt and scores (ComputeResults). When the code field
 // (session.CodeField) is empty it becomes "aktualis" and so does the file's
 // code; an empty code is saved as "aktualis" too. Lines 6, 9 and the notebook
-// tag always carry ExamCode. Throws FileError: a record that cannot be
-// written is neither replaced nor scored.
+// tag always carry ExamCode. A saved record clears session.AnswersUnsaved.
+// Throws FileError: a record that cannot be written is neither replaced nor
+// scored.
 void WriteRecord(Session& session, const std::string& code);
 
 // Makes the record file at path the open examination: the personal data,
