@@ -80,6 +80,7 @@ TSzemAd::TSzemAd(pellix::Session& session, QWidget* parent) : Form(parent), sess
   setObjectName(QStringLiteral("SzemAd"));
   setWindowTitle(QStringLiteral("Pellix személyi adatok"));
   SetCloseBox(false);
+  SetCentredOnScreen(true);
   BuildControls();
 
   // FormCreate: the examination of a new program run is male and 30 years
