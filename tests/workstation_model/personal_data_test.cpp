@@ -258,6 +258,11 @@ TEST(ExaminerList, MissingReadWrittenAndReadBack) {
   WriteExaminerList(session, {"Y"});
   EXPECT_EQ(folder.Read("VV.LIS"), "Y\r\n");
   EXPECT_FALSE(folder.Exists("vv.lis"));
+  // Empty lines at the end of the editor's text are no examiners.
+  WriteExaminerList(session, {"Y", "", "Z", "", ""});
+  EXPECT_EQ(folder.Read("VV.LIS"), "Y\r\n\r\nZ\r\n");
+  WriteExaminerList(session, {""});
+  EXPECT_EQ(folder.Read("VV.LIS"), "");
 }
 
 } // namespace
