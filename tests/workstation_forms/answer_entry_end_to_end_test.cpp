@@ -71,14 +71,15 @@ TEST_F(MainRoad, AnAnswerSheetCopiedByKeysIsSavedScoredAndPrinted) {
   QTest::mouseClick(In<QToolButton>(Main(), "SpeedButton1"), Qt::LeftButton); // "új Pellix"
   ASSERT_EQ(install.session.Exam.ExamCode, "UT01");
   // The reset also refilled the answer window's list.
-  auto* answerList = AppForms().BevitelForm->findChild<QListWidget*>(QStringLiteral("Memo2"));
+  auto* answerList = Windows().BevitelForm->findChild<QListWidget*>(QStringLiteral("Memo2"));
   ASSERT_EQ(answerList->count(), kItemCount);
   EXPECT_EQ(answerList->item(299)->text(), QStringLiteral("300: 3"));
   auto* fromSheet = Main().findChild<QAction*>(QStringLiteral("vizsglatfzetbl1"));
   ASSERT_TRUE(fromSheet->isEnabled());
   fromSheet->trigger();
-  EXPECT_EQ(Fakes().modalWindows, (QStringList{QStringLiteral("SzemAd"), QStringLiteral("BevitelForm")}));
-  EXPECT_FALSE(AppForms().HatterForm == nullptr);
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{QStringLiteral("SzemAd"), QStringLiteral("BevitelForm"),
+                                               QStringLiteral("DiagForm")}));
+  EXPECT_FALSE(Windows().HatterForm == nullptr);
   EXPECT_TRUE(Fakes().boxes.empty());
 
   // The record holds the sheet's answers and the personal data.
@@ -101,6 +102,11 @@ TEST_F(MainRoad, AnAnswerSheetCopiedByKeysIsSavedScoredAndPrinted) {
       std::find_if(stat.begin(), stat.end(), [](const std::string& l) { return FirstTabField(l) == "UT01"; });
   ASSERT_NE(line, stat.end());
   EXPECT_EQ(*line, StatisticsLine(sheet, scores));
+  // The diagram window that the close showed drew them and chose the pair
+  // texts; the line keeps the scores as computed.
+  for (const char* bitmap : {"aktualis/Akt_Diag.bmp", "aktualis/Akt_Di_2.bmp", "aktualis/Akt_Di_3.bmp"})
+    EXPECT_TRUE(FileExists(install.program / bitmap)) << bitmap;
+  EXPECT_TRUE(FileExists(install.session.PairHelpFile[1]));
 
   // "HTML" writes the profile document and hands it to the shell.
   QTest::mouseClick(In<QToolButton>(Main(), "SpeedButton5"), Qt::LeftButton);
@@ -115,7 +121,7 @@ TEST_F(MainRoad, AnAnswerSheetCopiedByKeysIsSavedScoredAndPrinted) {
 TEST_F(MainRoad, AnswersOfAFailedSaveAreKeptAndThePersonalDataDialogSavesThem) {
   ASSERT_NO_FATAL_FAILURE(LogIn());
   Fakes().onModal = [this](QDialog& dialog) {
-    if (dialog.objectName() == QStringLiteral("SzemAd") && S().Exam.ExamCode.empty()) {
+    if (dialog.objectName() == QStringLiteral("SzemAd") && TheSession().Exam.ExamCode.empty()) {
       QTest::keyClicks(In<QLineEdit>(dialog, "Edit1"), "ut02");
       QTest::mouseClick(In<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
     } else if (dialog.objectName() == QStringLiteral("BevitelForm")) {
@@ -132,13 +138,13 @@ TEST_F(MainRoad, AnswersOfAFailedSaveAreKeptAndThePersonalDataDialogSavesThem) {
   // The error box names the file, the question lets the examiner leave.
   ASSERT_EQ(Fakes().boxes.size(), 2u);
   EXPECT_EQ(Fakes().boxes[0].text,
-            QString::fromStdString("File not found: " + S().Path("archivum/UT02.jb3")));
+            QString::fromStdString("File not found: " + TheSession().Path("archivum/UT02.jb3")));
   EXPECT_EQ(Fakes().boxes[1].buttons, pellix::ui::MsgButtons::YesNo);
-  EXPECT_FALSE(AppForms().BevitelForm->isVisible());
-  EXPECT_FALSE(AppForms().HatterForm->isVisible());
-  EXPECT_EQ(S().Exam.Answers[1], kTrue);
-  EXPECT_EQ(S().Exam.Answers[2], kFalse);
-  EXPECT_EQ(S().Exam.Answers[3], kTrue);
+  EXPECT_FALSE(Windows().BevitelForm->isVisible());
+  EXPECT_FALSE(Windows().HatterForm->isVisible());
+  EXPECT_EQ(TheSession().Exam.Answers[1], kTrue);
+  EXPECT_EQ(TheSession().Exam.Answers[2], kFalse);
+  EXPECT_EQ(TheSession().Exam.Answers[3], kTrue);
 
   // With the folder back, closing the personal data saves the answers, even
   // though no field changed.

@@ -37,7 +37,7 @@ protected:
         dialog.findChild<QRadioButton*>(choose)->click();
       QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
     };
-    AppForms().StandValForm->ShowModal();
+    windows_->All().StandValForm->ShowModal();
     Fakes().onModal = nullptr;
     return shown;
   }
@@ -85,7 +85,7 @@ TEST_F(SettingsWindows, ASettingThatCannotBeWrittenIsReportedAndTheDialogCloses)
   install.program.Write("standard.cfg", "standard=2000;\r\n");
   std::filesystem::permissions(install.program / "standard.cfg", std::filesystem::perms::owner_read);
   ShowStandard("RadioButton1");
-  EXPECT_FALSE(AppForms().StandValForm->isVisible());
+  EXPECT_FALSE(windows_->All().StandValForm->isVisible());
   ASSERT_EQ(Fakes().boxes.size(), 1u);
   EXPECT_EQ(Fakes().boxes[0].text,
             QString::fromStdString("File access denied: " + install.program / "standard.cfg"));
@@ -95,7 +95,7 @@ TEST_F(SettingsWindows, ASettingThatCannotBeWrittenIsReportedAndTheDialogCloses)
 }
 
 TEST_F(SettingsWindows, TheAboutBoxClosesWithItsButton) {
-  TAboutForm& about = *AppForms().AboutForm;
+  TAboutForm& about = *windows_->All().AboutForm;
   EXPECT_EQ(about.windowTitle(), "Pellix programinfó");
   QStringList texts;
   for (auto* label : about.findChildren<QLabel*>())

@@ -2,18 +2,8 @@
 
 #include "platform/ui/error_box.h"
 #include "platform/ui/services.h"
-#include "shared/befejez.h"
-#include "shared/bevhelp.h"
-#include "shared/hatter.h"
-#include "shared/instruk.h"
-#include "shared/utoteszt.h"
-#include "workstation/forms/forms.h"
-#include "workstation/forms/jelszo.h"
-#include "workstation/forms/main.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/session.h"
-
-using pellix::AppForms;
 
 namespace {
 
@@ -28,34 +18,25 @@ const char kLeaveUnsavedQuestion[] =
 TBevitelForm::TBevitelForm(pellix::Session& session, QWidget* parent)
     : AnswerWindow(session.Exam.Answers, session.CurrentItem, session.BookletMode,
                    Options{.beeps = true, .finishCaption = QStringLiteral("kész, befejeztem")}, parent),
-      session_(session) {}
-
-void TBevitelForm::ShowInstructions() {
-  if (TInstrukForm* instructions = AppForms().InstrukForm)
-    instructions->ShowModal();
+      session_(session) {
+  // A new examination: the list shows the reset answers.
+  examinationReset_ =
+      session_.Events.Subscribe(pellix::ModelEvent::ExaminationReset, [this] { RebuildAnswerList(); });
 }
 
-void TBevitelForm::ShowKeyHelp() {
-  if (TBevHelpForm* help = AppForms().BevHelpForm)
-    help->ShowModal();
-}
+void TBevitelForm::ShowInstructions() { emit instructionsRequested(); }
 
-void TBevitelForm::ShowEndOfTestNotice() {
-  if (TBefejezForm* notice = AppForms().BefejezForm)
-    notice->ShowModal();
-}
+void TBevitelForm::ShowKeyHelp() { emit keyHelpRequested(); }
 
-void TBevitelForm::RefreshPostTest() {
-  if (TUtotesztForm* postTest = AppForms().UtotesztForm)
-    postTest->Refresh();
-}
+void TBevitelForm::ShowEndOfTestNotice() { emit endOfTestNoticeRequested(); }
+
+void TBevitelForm::RefreshPostTest() { emit postTestRefreshRequested(); }
 
 void TBevitelForm::SpeedButton8Click() {
   AnswerWindow::SpeedButton8Click();
   if (isVisible())
     return; // the close was refused: the post-test goes on
-  if (TUtotesztForm* postTest = AppForms().UtotesztForm)
-    postTest->CloseForm();
+  emit postTestCloseRequested();
 }
 
 void TBevitelForm::FormCloseQuery(bool& canClose) {
@@ -63,10 +44,9 @@ void TBevitelForm::FormCloseQuery(bool& canClose) {
   // The examined person leaves only with the program password; a right one
   // also brings the main window back.
   if (!canClose) {
-    if (TJelszoForm* prompt = AppForms().JelszoForm) {
-      prompt->ShowModal();
-      canClose = session_.PasswordAccepted;
-    }
+    session_.PasswordAccepted = false;
+    emit passwordRequested();
+    canClose = session_.PasswordAccepted;
   }
   if (canClose)
     canClose = SaveRecordOrLeaveUnsaved();
@@ -87,12 +67,10 @@ bool TBevitelForm::SaveRecordOrLeaveUnsaved() {
 }
 
 void TBevitelForm::FormClose() {
-  if (THatterForm* background = AppForms().HatterForm)
-    background->CloseForm();
+  emit backgroundCloseRequested();
   if (session_.WizardStep == 2) {
-    if (TMainForm* main = AppForms().MainForm)
-      main->ApplyGuideEvent(pellix::GuideEvent::AnswerWindowClosed);
+    emit guideMoved(pellix::MoveGuide(session_.WizardStep, pellix::GuideEvent::AnswerWindowClosed));
   } else {
-    // The diagram window (DiagForm, modal) when it lands.
+    emit diagramsRequested();
   }
 }

@@ -5,9 +5,13 @@
 // saves the record (which scores it), closes the background window and moves
 // the guide on or shows the diagrams. When the save fails, the examiner may
 // stay on the item or leave without saving: the answers stay in the open
-// examination, and the personal-data dialog's close saves them.
+// examination, and the personal-data dialog's close saves them. The windows
+// it opens are asked for with the signals below, which the wiring in
+// forms.cpp connects.
 
 #include "shared/answer_window.h"
+#include "workstation/model/guide.h"
+#include "workstation/model/model_events.h"
 
 namespace pellix {
 struct Session;
@@ -17,6 +21,20 @@ class TBevitelForm : public pellix::AnswerWindow {
   Q_OBJECT
 public:
   explicit TBevitelForm(pellix::Session& session, QWidget* parent = nullptr);
+
+signals:
+  void instructionsRequested();    // modal
+  void keyHelpRequested();         // modal
+  void endOfTestNoticeRequested(); // modal
+  void postTestRefreshRequested();
+  void postTestCloseRequested();
+  // The password prompt, modal; the answer is the session's PasswordAccepted.
+  void passwordRequested();
+  void backgroundCloseRequested();
+  // The diagram window, modal: the close shows the results unless the guide runs.
+  void diagramsRequested();
+  // The window's close moved the guide; the main window shows the move.
+  void guideMoved(const pellix::GuideMove& move);
 
 protected:
   void ShowInstructions() override;
@@ -33,4 +51,5 @@ private:
   bool SaveRecordOrLeaveUnsaved();
 
   pellix::Session& session_;
+  pellix::Subscription examinationReset_;
 };
