@@ -5,6 +5,8 @@
 #include "workstation/forms/about.h"
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/csatdiag.h"
+#include "workstation/forms/ezaz.h"
 #include "workstation/forms/help.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/kalend.h"
@@ -18,6 +20,7 @@
 #include "workstation/forms/szemadat.h"
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/vv_lista.h"
+#include "workstation/forms/wordcsat.h"
 #include "workstation/model/program_password.h"
 #include "workstation/model/session.h"
 
@@ -36,6 +39,9 @@ void Create(Session& session, Forms& forms, QWidget* parent) {
 void CreateProgHibaForm(Session&, Forms& forms, QWidget* parent) {
   forms.ProgHibaForm = new TProgHibaForm(parent);
 }
+
+// The notice of the links imitation needs no session.
+void CreateEzAzForm(Session&, Forms& forms, QWidget* parent) { forms.EzAzForm = new TEzAzForm(parent); }
 
 struct StartRow {
   int number;
@@ -61,9 +67,9 @@ constexpr StartRow kStartOrder[] = {
     {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>},
     {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>},
     {14, "VelemenyForm", nullptr},
-    {15, "WordCsatForm", nullptr},
-    {16, "EzAzForm", nullptr},
-    {17, "CsatDiagForm", nullptr},
+    {15, "WordCsatForm", Create<TWordCsatForm, &Forms::WordCsatForm>},
+    {16, "EzAzForm", CreateEzAzForm},
+    {17, "CsatDiagForm", Create<TCsatDiagForm, &Forms::CsatDiagForm>},
     {18, "NoteszForm", nullptr},
     {19, "AboutForm", Create<TAboutForm, &Forms::AboutForm>},
     {20, "PwForm", Create<TPwForm, &Forms::PwForm>},
@@ -97,6 +103,21 @@ void PasswordStep(Session& session, const CommandLine& commandLine, TMainForm& m
     main.SetLoginText(QString::fromStdString(*password));
 }
 
+// The word-processor hand-over: the main window's command shows the hand-over
+// window, whose "&Csatolások . . ." shows the links imitation, whose
+// "F&rissítés" shows the notice; "bezár" ends the guide.
+void ConnectHandOver(const Forms& forms, TMainForm& main) {
+  if (forms.WordCsatForm && forms.CsatDiagForm)
+    forms.WordCsatForm->SetLinksDialog(*forms.CsatDiagForm);
+  if (forms.CsatDiagForm && forms.EzAzForm)
+    forms.CsatDiagForm->SetNotice(*forms.EzAzForm);
+  if (!forms.WordCsatForm)
+    return;
+  QObject::connect(&main, &TMainForm::WordHandOverAsked, forms.WordCsatForm, &TWordCsatForm::ShowNonModal);
+  QObject::connect(forms.WordCsatForm, &TWordCsatForm::GuideEndAsked, &main,
+                   [&main] { main.ApplyGuideEvent(GuideEvent::HandOverWindowClosed); });
+}
+
 } // namespace
 
 Forms& AppForms() {
@@ -118,6 +139,7 @@ ProgramWindows::ProgramWindows(Session& session, CommandLine commandLine) {
     if (row.number == kPasswordStepAfter)
       ui::RunGuarded([&] { PasswordStep(session, commandLine, *main_); });
   }
+  ConnectHandOver(forms, *main_);
 }
 
 ProgramWindows::~ProgramWindows() {

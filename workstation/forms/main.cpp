@@ -475,7 +475,7 @@ void TMainForm::megyit1Click() {
 
 void TMainForm::nyomtatsWinWorddel1Click() {
   ApplyGuideEvent(pellix::GuideEvent::WordHandOver);
-  // Then the word-processor hand-over (WordCsatForm, not modal).
+  emit WordHandOverAsked();
 }
 
 void TMainForm::OpenDocument(const std::string& path) {

@@ -65,6 +65,11 @@ public:
   bool ApplyGuideEvent(pellix::GuideEvent event);
   void ShowWizardStep();
 
+signals:
+  // "nyomtatás WinWord-del" / "szerkeszt": the word-processor hand-over
+  // window is to be shown, not modal.
+  void WordHandOverAsked();
+
 protected:
   void closeEvent(QCloseEvent* event) override;
 
