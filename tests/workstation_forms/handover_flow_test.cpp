@@ -32,10 +32,10 @@ protected:
 
 TEST_F(HandOverFlow, SzerkesztAtStepSevenEndsTheGuideAndShowsTheHandOver) {
   QTest::mouseClick(GuideButton(), Qt::LeftButton);
-  S().WizardStep = 7;
+  TheSession().WizardStep = 7;
   ASSERT_NE(HandOver(), nullptr);
   Main().findChild<QAction*>("nyomtatsWinWorddel1")->trigger();
-  EXPECT_EQ(S().WizardStep, 0);
+  EXPECT_EQ(TheSession().WizardStep, 0);
   EXPECT_FALSE(GuideButton()->isChecked());
   EXPECT_TRUE(GuideMemo()->isHidden());
   EXPECT_TRUE(HandOver()->isVisible());
@@ -45,13 +45,13 @@ TEST_F(HandOverFlow, SzerkesztAtStepSevenEndsTheGuideAndShowsTheHandOver) {
 
 TEST_F(HandOverFlow, BezarEndsTheGuideAtAnyStepAndLeavesTheButtonsLook) {
   QTest::mouseClick(GuideButton(), Qt::LeftButton);
-  S().WizardStep = 5;
+  TheSession().WizardStep = 5;
   Main().EnablePersonalDataButtons(); // as a closed personal-data dialog does
   QTest::mouseClick(Main().findChild<QToolButton*>("SpeedButton10"), Qt::LeftButton); // "szerkeszt"
-  EXPECT_EQ(S().WizardStep, 5);                                                       // only step 7 ends here
+  EXPECT_EQ(TheSession().WizardStep, 5);                                              // only step 7 ends here
   ASSERT_TRUE(HandOver()->isVisible());
   QTest::mouseClick(In<QPushButton>(*HandOver(), "BitBtn2"), Qt::LeftButton);
-  EXPECT_EQ(S().WizardStep, 0);
+  EXPECT_EQ(TheSession().WizardStep, 0);
   EXPECT_TRUE(GuideMemo()->isHidden());
   EXPECT_TRUE(GuideButton()->isChecked());
   EXPECT_FALSE(HandOver()->isVisible());

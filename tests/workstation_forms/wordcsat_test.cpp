@@ -8,6 +8,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_helpers.h"
+#include "workstation/forms/forms.h"
 #include "workstation/model/session.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -41,8 +41,10 @@ protected:
     folder.MakeFolder("aktualis");
     session.ProgramFolder = folder.path();
     session.Exam.ExamCode = "ABC";
-    word.SetLinksDialog(links);
-    links.SetNotice(notice);
+    forms.WordCsatForm = &word;
+    forms.CsatDiagForm = &links;
+    forms.EzAzForm = &notice;
+    pellix::ConnectWindows(forms);
   }
   void TearDown() override { Fakes().onModal = nullptr; }
 
@@ -57,6 +59,7 @@ protected:
 
   pellix::test::TempFolder folder;
   pellix::Session session;
+  pellix::Forms forms;
   TWordCsatForm word{session};
   TCsatDiagForm links{session};
   TEzAzForm notice;
@@ -152,20 +155,29 @@ TEST_F(HandOverTest, MissingInstructionsAreReportedAndTheCloseCreatesTheFile) {
   EXPECT_EQ(folder.Read("help/h_word1.txt"), "el\xF5z\xF5 sz\xF6veg\r\n");
 }
 
-TEST_F(HandOverTest, BezarAsksForTheGuideToEndThenCloses) {
-  QSignalSpy guideEnd(&word, &TWordCsatForm::GuideEndAsked);
-  bool visibleWhenAsked = false;
-  QObject::connect(&word, &TWordCsatForm::GuideEndAsked, [&] { visibleWhenAsked = word.isVisible(); });
+TEST_F(HandOverTest, BezarEndsTheGuideThenCloses) {
+  std::vector<pellix::GuideMove> moves;
+  bool visibleWhenMoved = false;
+  QObject::connect(&word, &TWordCsatForm::guideMoved, [&](const pellix::GuideMove& move) {
+    moves.push_back(move);
+    visibleWhenMoved = word.isVisible();
+  });
+  session.WizardStep = 5;
   ShowWord();
   QTest::mouseClick(In<QPushButton>(word, "BitBtn2"), Qt::LeftButton);
-  EXPECT_EQ(guideEnd.count(), 1);
-  EXPECT_TRUE(visibleWhenAsked);
+  EXPECT_EQ(session.WizardStep, 0);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].memo, pellix::GuideMove::Show::Hidden);
+  EXPECT_EQ(moves[0].button, pellix::GuideMove::Button::Keep);
+  EXPECT_TRUE(visibleWhenMoved);
   EXPECT_FALSE(word.isVisible());
   EXPECT_TRUE(Fakes().shellOpened.isEmpty());
-  // The close box does not end the guide.
+  // The close box leaves the guide alone.
+  session.WizardStep = 4;
   ShowWord();
   word.close();
-  EXPECT_EQ(guideEnd.count(), 1);
+  EXPECT_EQ(session.WizardStep, 4);
+  EXPECT_EQ(moves.size(), 1u);
 }
 
 TEST_F(HandOverTest, TheLinksImitationListsTheFiveLinksWithOnlyRefreshEnabled) {
@@ -221,7 +233,10 @@ TEST_F(HandOverTest, EditingTheExplanationSavesToCsatTxtOnly) {
   EXPECT_EQ(folder.Read("help/csat.txt"), kExplanation);
 }
 
-TEST_F(HandOverTest, RendbenClosesTheNoticeAndTheLinksImitation) {
+TEST_F(HandOverTest, RendbenClosesTheLinksImitationThenTheNotice) {
+  QStringList closed;
+  for (QDialog* dialog : {static_cast<QDialog*>(&links), static_cast<QDialog*>(&notice)})
+    QObject::connect(dialog, &QDialog::finished, [&closed, dialog] { closed << dialog->objectName(); });
   QStringList noticeLines;
   Fakes().onModal = [&](QDialog& dialog) {
     if (dialog.objectName() == "CsatDiagForm") {
@@ -246,6 +261,7 @@ TEST_F(HandOverTest, RendbenClosesTheNoticeAndTheLinksImitation) {
                          "a csatolt fájlokat.", "Zárja be ezt az ablakot és indulhat a WORD."}));
   EXPECT_FALSE(notice.isVisible());
   EXPECT_FALSE(links.isVisible());
+  EXPECT_EQ(closed, (QStringList{"CsatDiagForm", "EzAzForm"}));
   EXPECT_TRUE(word.isVisible());
 }
 

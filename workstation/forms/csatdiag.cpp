@@ -20,7 +20,7 @@ TCsatDiagForm::TCsatDiagForm(pellix::Session& session, QWidget* parent)
   ui_->ListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   for (const char* line : pellix::kLinkLines)
     ui_->ListBox1->addItem(QString::fromUtf8(line));
-  connect(ui_->Button3, &QPushButton::clicked, this, Guard([this] { Button3Click(); }));
+  connect(ui_->Button3, &QPushButton::clicked, this, Guard([this] { emit noticeRequested(); }));
   connect(ui_->Memo1, &QPlainTextEdit::textChanged, this, Guard([this] { Memo1Change(); }));
 }
 
@@ -36,9 +36,4 @@ void TCsatDiagForm::FormActivate() {
 
 void TCsatDiagForm::Memo1Change() {
   pellix::WriteTextLines(pellix::LinksNotesFile(session_), pellix::ui::MemoLines(*ui_->Memo1));
-}
-
-void TCsatDiagForm::Button3Click() {
-  if (notice_ && notice_->ShowModal() == QDialog::Accepted)
-    CloseForm();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // "Csatolások": an imitation of the word processor's links dialog that teaches
 // how to refresh the template's linked files. Only "F&rissítés" acts: it shows
-// the notice, whose "rendben" closes this window too. The explanation below
+// the notice, whose "rendben" closes this window too (see TEzAzForm). The explanation below
 // the list is loaded from help/h_csat.txt and every change of it is saved to
 // help/csat.txt, so the shipped explanation comes back at the next opening.
 
@@ -22,17 +22,15 @@ public:
   explicit TCsatDiagForm(pellix::Session& session, QWidget* parent = nullptr);
   ~TCsatDiagForm() override;
 
-  // The notice that "F&rissítés" shows.
-  void SetNotice(pellix::ui::Form& notice) { notice_ = &notice; }
+signals:
+  void noticeRequested(); // "F&rissítés": the notice, modal
 
 protected:
   void FormActivate() override;
 
 private:
-  void Button3Click();
   void Memo1Change();
 
   pellix::Session& session_;
   std::unique_ptr<Ui::TCsatDiagForm> ui_;
-  pellix::ui::Form* notice_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "workstation/forms/ezaz.h"
 
+#include "platform/ui/error_box.h"
 #include "ui_ezaz.h"
 #include "workstation/forms/handover_pictures.h"
 
@@ -11,7 +12,10 @@ TEzAzForm::TEzAzForm(QWidget* parent) : Form(parent), ui_(std::make_unique<Ui::T
   SetEscCloses(false);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   ui_->Image1->setPixmap(NoticePicture());
-  connect(ui_->BitBtn1, &QPushButton::clicked, this, [this] { accept(); });
+  connect(ui_->BitBtn1, &QPushButton::clicked, this, pellix::ui::Guard([this] {
+            emit linksCloseRequested();
+            accept();
+          }));
 }
 
 TEzAzForm::~TEzAzForm() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The notice "Ez aaaz...", which closes the lesson of the links imitation:
-// its only way out, "rendben", ends it with Accepted, and the links imitation
-// that showed it closes too.
+// its only way out, "rendben", asks for the links imitation to close, then
+// closes the notice itself.
 
 #include "platform/ui/form.h"
 
@@ -16,6 +16,9 @@ class TEzAzForm : public pellix::ui::Form {
 public:
   explicit TEzAzForm(QWidget* parent = nullptr);
   ~TEzAzForm() override;
+
+signals:
+  void linksCloseRequested();
 
 private:
   std::unique_ptr<Ui::TEzAzForm> ui_;

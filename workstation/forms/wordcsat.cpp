@@ -6,6 +6,7 @@
 #include "platform/ui/services.h"
 #include "ui_wordcsat.h"
 #include "workstation/forms/handover_pictures.h"
+#include "workstation/model/session.h"
 #include "workstation/model/word_handover.h"
 
 #include <QMenuBar>
@@ -50,7 +51,7 @@ void TWordCsatForm::BuildMenu() {
       QAction* action = menu->addAction(links ? QStringLiteral("&Csatolások . . .") : QStringLiteral("..."));
       action->setObjectName(QString::fromLatin1(item));
       if (links)
-        connect(action, &QAction::triggered, this, Guard([this] { Csatolsok1Click(); }));
+        connect(action, &QAction::triggered, this, Guard([this] { emit linksRequested(); }));
     }
   }
 }
@@ -78,11 +79,6 @@ void TWordCsatForm::BitBtn1Click() {
 }
 
 void TWordCsatForm::BitBtn2Click() {
-  emit GuideEndAsked();
+  emit guideMoved(pellix::MoveGuide(session_.WizardStep, pellix::GuideEvent::HandOverWindowClosed));
   CloseForm();
-}
-
-void TWordCsatForm::Csatolsok1Click() {
-  if (links_)
-    links_->ShowModal();
 }

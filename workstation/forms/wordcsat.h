@@ -8,6 +8,7 @@
 // closes the window. "bezár" ends the guide.
 
 #include "platform/ui/form.h"
+#include "workstation/model/guide.h"
 
 #include <memory>
 
@@ -25,12 +26,10 @@ public:
   explicit TWordCsatForm(pellix::Session& session, QWidget* parent = nullptr);
   ~TWordCsatForm() override;
 
-  // The links imitation that "&Csatolások . . ." shows modally.
-  void SetLinksDialog(pellix::ui::Form& links) { links_ = &links; }
-
 signals:
-  // "bezár" was pressed: the guide ends (before the window closes).
-  void GuideEndAsked();
+  void linksRequested(); // "&Csatolások . . .": the links imitation, modal
+  // "bezár" ended the guide (before the window closes).
+  void guideMoved(const pellix::GuideMove& move);
 
 protected:
   void FormShow() override;
@@ -40,10 +39,8 @@ private:
   void BuildMenu();
   void BitBtn1Click();
   void BitBtn2Click();
-  void Csatolsok1Click();
 
   pellix::Session& session_;
   std::unique_ptr<Ui::TWordCsatForm> ui_;
   QMenuBar* MainMenu1 = nullptr;
-  pellix::ui::Form* links_ = nullptr;
 };
