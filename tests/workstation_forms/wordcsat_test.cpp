@@ -72,6 +72,8 @@ TEST_F(HandOverTest, TheWindowItsMenuBarAndItsInstructions) {
   EXPECT_EQ(In<QPushButton>(word, "BitBtn1")->text(), "indulhat a WORD");
   EXPECT_EQ(In<QPushButton>(word, "BitBtn2")->text(), "bezár");
   EXPECT_FALSE(In<QWidget>(word, "Edit1")->isVisible());
+  QTest::keyClick(&word, Qt::Key_Escape); // a single fixed border: no Esc
+  EXPECT_TRUE(word.isVisible());
   EXPECT_EQ(In<QPlainTextEdit>(word, "Memo1")->toPlainText(), "Teendők\n1. indítsa a WORD-öt\n");
 
   QStringList menus;

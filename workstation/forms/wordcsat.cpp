@@ -18,6 +18,8 @@ TWordCsatForm::TWordCsatForm(pellix::Session& session, QWidget* parent)
     : Form(parent), session_(session), ui_(std::make_unique<Ui::TWordCsatForm>()) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("WordCsatForm"));
+  // A single fixed border; Esc does not close it.
+  SetEscCloses(false);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   ui_->Edit1->hide();
   ui_->Image1->setPixmap(HandOverPicture());
