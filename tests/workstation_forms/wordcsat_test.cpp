@@ -235,6 +235,20 @@ TEST_F(HandOverTest, EditingTheExplanationSavesToCsatTxtOnly) {
   EXPECT_EQ(folder.Read("help/csat.txt"), kExplanation);
 }
 
+TEST_F(HandOverTest, AMissingExplanationIsReportedAndNothingIsSaved) {
+  std::remove((folder / "help/h_csat.txt").c_str());
+  Fakes().onModal = [&](QDialog& dialog) {
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(In<QPlainTextEdit>(dialog, "Memo1")->toPlainText().isEmpty());
+  };
+  EditItem("Csatolsok1")->trigger();
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_TRUE(Fakes().boxes[0].text.startsWith("File not found"));
+  EXPECT_NE(Fakes().boxes[0].text.indexOf("h_csat.txt"), -1);
+  EXPECT_FALSE(folder.Exists("help/csat.txt"));
+  EXPECT_FALSE(folder.Exists("help/h_csat.txt"));
+}
+
 TEST_F(HandOverTest, RendbenClosesTheLinksImitationThenTheNotice) {
   QStringList closed;
   for (QDialog* dialog : {static_cast<QDialog*>(&links), static_cast<QDialog*>(&notice)})
