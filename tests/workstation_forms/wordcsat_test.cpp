@@ -22,6 +22,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using pellix::test::Fakes;
@@ -155,6 +157,16 @@ TEST_F(HandOverTest, MissingInstructionsAreReportedAndTheCloseCreatesTheFile) {
   EXPECT_EQ(memo->toPlainText(), "előző szöveg");
   word.close();
   EXPECT_EQ(folder.Read("help/h_word1.txt"), "el\xF5z\xF5 sz\xF6veg\r\n");
+}
+
+TEST_F(HandOverTest, InstructionsThatCannotBeSavedAreReportedAndTheWindowClosesAllTheSame) {
+  ShowWord();
+  std::filesystem::remove_all(folder / "help");
+  folder.Write("help", ""); // a file where the folder was
+  QTest::mouseClick(In<QPushButton>(word, "BitBtn2"), Qt::LeftButton);
+  EXPECT_FALSE(word.isVisible());
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_NE(Fakes().boxes[0].text.indexOf("h_word1.txt"), -1);
 }
 
 TEST_F(HandOverTest, BezarEndsTheGuideThenCloses) {
