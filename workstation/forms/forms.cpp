@@ -5,6 +5,7 @@
 #include "workstation/forms/about.h"
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/brasko.h"
 #include "workstation/forms/help.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/kalend.h"
@@ -12,10 +13,13 @@
 #include "workstation/forms/main.h"
 #include "workstation/forms/megnyit.h"
 #include "workstation/forms/nagyhelp.h"
+#include "workstation/forms/notesz.h"
 #include "workstation/forms/overwrite.h"
 #include "workstation/forms/pw.h"
+#include "workstation/forms/robot.h"
 #include "workstation/forms/standval.h"
 #include "workstation/forms/szemadat.h"
+#include "workstation/forms/velemeny.h"
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/vv_lista.h"
 #include "workstation/model/program_password.h"
@@ -60,18 +64,18 @@ constexpr StartRow kStartOrder[] = {
     {11, "HelpForm", Create<THelpForm, &Forms::HelpForm>},
     {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>},
     {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>},
-    {14, "VelemenyForm", nullptr},
+    {14, "VelemenyForm", Create<TVelemenyForm, &Forms::VelemenyForm>},
     {15, "WordCsatForm", nullptr},
     {16, "EzAzForm", nullptr},
     {17, "CsatDiagForm", nullptr},
-    {18, "NoteszForm", nullptr},
+    {18, "NoteszForm", Create<TNoteszForm, &Forms::NoteszForm>},
     {19, "AboutForm", Create<TAboutForm, &Forms::AboutForm>},
     {20, "PwForm", Create<TPwForm, &Forms::PwForm>},
     {21, "BefejezForm", CreateBefejezForm},
     {22, "UtotesztForm", CreateUtotesztForm},
     {23, "StatForm", nullptr},
     {24, "NagyHelpForm", Create<TNagyHelpForm, &Forms::NagyHelpForm>},
-    {25, "RobotForm", nullptr},
+    {25, "RobotForm", Create<TRobotForm, &Forms::RobotForm>},
     {26, "VV_lista", Create<TVV_lista, &Forms::VV_lista>},
     {27, "OverWriteForm", Create<TOverWriteForm, &Forms::OverWriteForm>},
     {28, "KalendForm", Create<TKalendForm, &Forms::KalendForm>},
@@ -83,7 +87,7 @@ constexpr StartRow kStartOrder[] = {
     {34, "SkMutatForm", nullptr},
     {35, "DatCsinalForm", nullptr},
     {36, "v1_v6_Form", nullptr},
-    {37, "BraskoForm", nullptr},
+    {37, "BraskoForm", Create<TBraskoForm, &Forms::BraskoForm>},
 };
 static_assert(std::size(kStartOrder) == 37);
 
@@ -95,6 +99,24 @@ void PasswordStep(Session& session, const CommandLine& commandLine, TMainForm& m
   session.ProgramPassword = LoadProgramPassword(session.Path(kPasswordFile));
   if (const auto password = commandLine.LoginPassword())
     main.SetLoginText(QString::fromStdString(*password));
+}
+
+// The notebook and the opinion ask for their help text and report the guide's
+// move; a finished literature collection shows the notebook.
+void ConnectWindows(const Forms& forms) {
+  TMainForm* main = forms.MainForm;
+  for (TCurrentWorkTextForm* text : {static_cast<TCurrentWorkTextForm*>(forms.NoteszForm),
+                                     static_cast<TCurrentWorkTextForm*>(forms.VelemenyForm)}) {
+    if (!text)
+      continue;
+    if (THelpForm* help = forms.HelpForm)
+      QObject::connect(text, &TCurrentWorkTextForm::helpRequested, help,
+                       [help](const QString& file) { help->ShowHelp(file.toStdString(), false); });
+    QObject::connect(text, &TCurrentWorkTextForm::guideMoved, main, &TMainForm::ShowGuideMove);
+  }
+  if (TNoteszForm* notebook = forms.NoteszForm; notebook && forms.RobotForm)
+    QObject::connect(forms.RobotForm, &TRobotForm::collected, notebook,
+                     [notebook] { notebook->ShowModal(); });
 }
 
 } // namespace
@@ -118,6 +140,7 @@ ProgramWindows::ProgramWindows(Session& session, CommandLine commandLine) {
     if (row.number == kPasswordStepAfter)
       ui::RunGuarded([&] { PasswordStep(session, commandLine, *main_); });
   }
+  ConnectWindows(forms);
 }
 
 ProgramWindows::~ProgramWindows() {

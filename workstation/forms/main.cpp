@@ -12,13 +12,17 @@
 #include "shared/utoteszt.h"
 #include "workstation/forms/about.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/brasko.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/megnyit.h"
 #include "workstation/forms/nagyhelp.h"
+#include "workstation/forms/notesz.h"
 #include "workstation/forms/pw.h"
+#include "workstation/forms/robot.h"
 #include "workstation/forms/standval.h"
 #include "workstation/forms/szemadat.h"
+#include "workstation/forms/velemeny.h"
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/work_area_picture.h"
 #include "workstation/model/current_work.h"
@@ -421,7 +425,10 @@ void TMainForm::HotKeyPressed() {
 // --- Guide --------------------------------------------------------------------
 
 bool TMainForm::ApplyGuideEvent(pellix::GuideEvent event) {
-  const pellix::GuideMove move = pellix::MoveGuide(session_.WizardStep, event);
+  return ShowGuideMove(pellix::MoveGuide(session_.WizardStep, event));
+}
+
+bool TMainForm::ShowGuideMove(const pellix::GuideMove& move) {
   if (move.memo == pellix::GuideMove::Show::Shown)
     Memo1->show();
   else if (move.memo == pellix::GuideMove::Show::Hidden)
@@ -559,23 +566,29 @@ void TMainForm::mutasdasklaitemeket1Click() {
 }
 
 void TMainForm::vlemnymegrsa1Click() {
-  // The opinion editor (VelemenyForm, modal).
+  if (TVelemenyForm* form = pellix::AppForms().VelemenyForm)
+    form->ShowModal();
 }
 
 void TMainForm::keresrobot1Click() {
-  // The literature collection (RobotForm, not modal).
+  if (TRobotForm* form = pellix::AppForms().RobotForm)
+    form->ShowNonModal();
 }
 
-void TMainForm::noteszcsakolvassra1Click() {
-  // The notebook (NoteszForm, modal) with its text read-only.
+void TMainForm::ShowNotebook(bool readOnly) {
+  if (TNoteszForm* form = pellix::AppForms().NoteszForm) {
+    form->SetReadOnly(readOnly);
+    form->ShowModal();
+  }
 }
 
-void TMainForm::noteszszerkesztse1Click() {
-  // The notebook (NoteszForm, modal) with its text editable.
-}
+void TMainForm::noteszcsakolvassra1Click() { ShowNotebook(true); }
+
+void TMainForm::noteszszerkesztse1Click() { ShowNotebook(false); }
 
 void TMainForm::BraskoOlvikkrse1Click() {
-  // The text interpretation window (BraskoForm, modal).
+  if (TBraskoForm* form = pellix::AppForms().BraskoForm)
+    form->ShowModal();
 }
 
 void TMainForm::aktulisjkvcsatolsa1Click() {

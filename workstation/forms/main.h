@@ -63,6 +63,8 @@ public:
   // returns whether the step changed. ShowWizardStep loads the current
   // step's text into the guide's memo.
   bool ApplyGuideEvent(pellix::GuideEvent event);
+  // Shows a move that another window's closing made (see ApplyGuideEvent).
+  bool ShowGuideMove(const pellix::GuideMove& move);
   void ShowWizardStep();
 
 protected:
@@ -117,6 +119,7 @@ private:
   void keresrobot1Click();
   void noteszcsakolvassra1Click();
   void noteszszerkesztse1Click();
+  void ShowNotebook(bool readOnly);
   void BraskoOlvikkrse1Click();
   void aktulisjkvcsatolsa1Click();
   void rgijkvekcsoportoscsatolsa1Click();
