@@ -1,0 +1,108 @@
+// The main window's places of the notebook, the opinion, the literature
+// collection and the hidden interpretation generator, in the running
+// program: the windows they open, the notebook shown after a collection, the
+// guide moved by the notebook and the opinion, and their help texts.
+
+#include "core/quadrants.h"
+#include "platform/text/files.h"
+#include "platform/ui/memo_lines.h"
+#include "tests/workstation_forms/running_program.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace pellix::test {
+namespace {
+
+class NotebookPlaces : public RunningProgram {
+protected:
+  void SetUp() override {
+    RunningProgram::SetUp();
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    Main().OpenRecord(install.program / "archivum/MINTA01.jb3");
+    Fakes().Reset();
+  }
+  void Trigger(const char* item) {
+    auto* action = Main().findChild<QAction*>(item);
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+  }
+  template <typename T> T* Window(const char* name) { return Main().findChild<T*>(name); }
+  QPlainTextEdit* GuideMemo() { return Main().findChild<QPlainTextEdit*>("Memo1"); }
+};
+
+TEST_F(NotebookPlaces, EachPlaceOpensItsWindow) {
+  struct Case {
+    const char* item;
+    const char* window;
+    bool readOnly;
+  };
+  const Case cases[] = {
+      {"noteszcsakolvassra1", "NoteszForm", true},
+      {"noteszszerkesztse1", "NoteszForm", false},
+      {"vlemnymegrsa1", "VelemenyForm", false},
+      {"BraskoOlvikkrse1", "BraskoForm", false},
+  };
+  for (const Case& c : cases) {
+    Fakes().modalWindows.clear();
+    bool readOnly = !c.readOnly;
+    Fakes().onModal = [&](QDialog& dialog) {
+      if (auto* memo = dialog.findChild<QPlainTextEdit*>("Memo1"))
+        readOnly = memo->isReadOnly();
+    };
+    Trigger(c.item);
+    EXPECT_EQ(Fakes().modalWindows, QStringList{c.window}) << c.item;
+    EXPECT_EQ(readOnly, c.readOnly) << c.item;
+  }
+  // The tool buttons "notesz" and "vélemény" open the same windows.
+  Fakes().modalWindows.clear();
+  Fakes().onModal = nullptr;
+  for (const char* button : {"SpeedButton8", "SpeedButton7"})
+    Main().findChild<QToolButton*>(button)->click();
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{"NoteszForm", "VelemenyForm"}));
+}
+
+TEST_F(NotebookPlaces, KRobotCollectsAndShowsTheNotebookWhoseClosingMovesTheGuide) {
+  for (int j = 1; j <= kScalePairCount; ++j)
+    S().PairHelpFile[j] = PairHelpPath(S().ProgramFolder, j, S().Scores);
+  S().WizardStep = 5;
+  Main().findChild<QToolButton*>("SpeedButton9")->click();
+  auto* robot = Window<QDialog>("RobotForm");
+  ASSERT_NE(robot, nullptr);
+  EXPECT_TRUE(robot->isVisible());
+  EXPECT_FALSE(robot->isModal());
+
+  std::vector<std::string> shown;
+  Fakes().onModal = [&](QDialog& dialog) {
+    shown = ui::MemoLines(*dialog.findChild<QPlainTextEdit*>("Memo1"));
+    dialog.findChild<QPushButton*>("BitBtn1")->click();
+  };
+  robot->findChild<QPushButton*>("BitBtn1")->click();
+  EXPECT_FALSE(robot->isVisible());
+  EXPECT_EQ(Fakes().modalWindows, QStringList{"NoteszForm"});
+  EXPECT_EQ(shown, ReadTextLines(install.program / "aktualis/notesz.txt"));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0], "notesz: MINTA01");
+  EXPECT_FALSE(S().NotebookHtmlBlocks.empty());
+  EXPECT_EQ(S().WizardStep, 6);
+  EXPECT_EQ(ui::MemoLines(*GuideMemo()), ReadTextLines(install.program / "help/h_wiz_6.txt"));
+}
+
+TEST_F(NotebookPlaces, TheHelpButtonsShowTheirTextsWithoutWaiting) {
+  for (const auto& [item, file] : {std::pair{"noteszcsakolvassra1", "help/h_notesz.txt"},
+                                   std::pair{"vlemnymegrsa1", "help/h_velem.txt"}}) {
+    Fakes().onModal = [](QDialog& dialog) { dialog.findChild<QPushButton*>("BitBtn3")->click(); };
+    Trigger(item);
+    auto* help = Window<QDialog>("HelpForm");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible()) << item;
+    EXPECT_TRUE(help->windowTitle().endsWith(QString::fromStdString(install.program / file))) << item;
+    help->close();
+  }
+}
+
+} // namespace
+} // namespace pellix::test
