@@ -67,8 +67,8 @@ TEST_F(NotebookPlaces, EachPlaceOpensItsWindow) {
 
 TEST_F(NotebookPlaces, KRobotCollectsAndShowsTheNotebookWhoseClosingMovesTheGuide) {
   for (int j = 1; j <= kScalePairCount; ++j)
-    S().PairHelpFile[j] = PairHelpPath(S().ProgramFolder, j, S().Scores);
-  S().WizardStep = 5;
+    TheSession().PairHelpFile[j] = PairHelpPath(TheSession().ProgramFolder, j, TheSession().Scores);
+  TheSession().WizardStep = 5;
   Main().findChild<QToolButton*>("SpeedButton9")->click();
   auto* robot = Window<QDialog>("RobotForm");
   ASSERT_NE(robot, nullptr);
@@ -86,8 +86,8 @@ TEST_F(NotebookPlaces, KRobotCollectsAndShowsTheNotebookWhoseClosingMovesTheGuid
   EXPECT_EQ(shown, ReadTextLines(install.program / "aktualis/notesz.txt"));
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown[0], "notesz: MINTA01");
-  EXPECT_FALSE(S().NotebookHtmlBlocks.empty());
-  EXPECT_EQ(S().WizardStep, 6);
+  EXPECT_FALSE(TheSession().NotebookHtmlBlocks.empty());
+  EXPECT_EQ(TheSession().WizardStep, 6);
   EXPECT_EQ(ui::MemoLines(*GuideMemo()), ReadTextLines(install.program / "help/h_wiz_6.txt"));
 }
 

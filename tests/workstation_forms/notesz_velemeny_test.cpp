@@ -91,7 +91,7 @@ TEST_F(TextWindows, TheNotebookShowsTheRecordsCaptionOrItsOwnAndAsksForItsHelp) 
     FindChild<QPushButton>(form, "BitBtn3")->click();
   });
   ASSERT_EQ(help.count(), 1);
-  EXPECT_EQ(help[0][0].toString().toStdString(), install.program / "help/h_notesz.txt");
+  EXPECT_EQ(help[0][0].value<std::string>(), install.program / "help/h_notesz.txt");
 
   S().NotebookCaption = "notesz: MINTA01";
   Run(form, [&](QPlainTextEdit&) { EXPECT_EQ(form.windowTitle(), "notesz: MINTA01"); });
@@ -115,7 +115,7 @@ TEST_F(TextWindows, ClosingTheOpinionWithoutTypingRewritesItsFileButNotTheRecord
   EXPECT_EQ(S().WizardStep, 7);
   EXPECT_EQ(moves.count(), 1);
   ASSERT_EQ(help.count(), 1);
-  EXPECT_EQ(help[0][0].toString().toStdString(), install.program / "help/h_velem.txt");
+  EXPECT_EQ(help[0][0].value<std::string>(), install.program / "help/h_velem.txt");
 }
 
 TEST_F(TextWindows, ATypedOpinionIsWrittenIntoTheRecord) {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_lines.h"
+#include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "ui_brasko.h"
 #include "workstation/forms/clipboard_texts.h"
@@ -45,18 +46,17 @@ bool TBraskoForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TBraskoForm::ShowCell(int scale) {
   const pellix::GridCell cell = pellix::CellOfScale(scale);
-  ui_->StringGrid1->setItem(cell.row, cell.column,
-                            new QTableWidgetItem(QString::fromStdString(grid_[scale])));
+  ui_->StringGrid1->setItem(cell.row, cell.column, new QTableWidgetItem(pellix::ui::ToQString(grid_[scale])));
 }
 
 void TBraskoForm::StringGrid1Click(int row, int column) {
   const int scale = column * pellix::kGridRows + row + 1;
   const std::string key = pellix::GridCellKey(grid_[scale]);
-  const QString value = QString::fromStdString(pellix::GridCellValue(grid_[scale]));
+  const QString value = pellix::ui::ToQString(pellix::GridCellValue(grid_[scale]));
   // Cancelling gives the value back unchanged. Whatever was typed is kept.
   const QString typed =
       pellix::ui::Services()
-          .InputBox(this, QStringLiteral("Értékpont bevitele"), QString::fromStdString(key), value)
+          .InputBox(this, QStringLiteral("Értékpont bevitele"), pellix::ui::ToQString(key), value)
           .value_or(value);
   grid_[scale] = pellix::GridCellText(key, typed.toStdString());
   ShowCell(scale);

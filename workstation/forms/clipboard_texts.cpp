@@ -1,5 +1,6 @@
 #include "workstation/forms/clipboard_texts.h"
 
+#include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "workstation/model/notebook.h"
 
@@ -8,5 +9,5 @@ void AppendClipboardToNotesz(pellix::Session& session) {
 }
 
 void CopyToClipboard(const std::string& text) {
-  pellix::ui::Services().SetClipboardText(QString::fromStdString(text));
+  pellix::ui::Services().SetClipboardText(pellix::ui::ToQString(text));
 }

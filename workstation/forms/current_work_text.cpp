@@ -2,6 +2,7 @@
 
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_lines.h"
+#include "platform/ui/qstring_conversion.h"
 #include "workstation/model/session.h"
 
 #include <QPlainTextEdit>
@@ -21,7 +22,7 @@ void TCurrentWorkTextForm::Bind(QPlainTextEdit* memo, QPushButton* closeButton, 
 
 void TCurrentWorkTextForm::FormShow() {
   const std::string& caption = session_.*text_.caption;
-  setWindowTitle(caption.empty() ? ownCaption_ : QString::fromStdString(caption));
+  setWindowTitle(caption.empty() ? ownCaption_ : pellix::ui::ToQString(caption));
   text_.load(session_);
   pellix::ui::SetMemoLines(*memo_, session_.Exam.*text_.lines);
   memo_->document()->setModified(false);
@@ -38,6 +39,4 @@ void TCurrentWorkTextForm::FormClose() {
 
 void TCurrentWorkTextForm::BitBtn1Click() { accept(); }
 
-void TCurrentWorkTextForm::BitBtn3Click() {
-  emit helpRequested(QString::fromStdString(session_.Path(text_.helpFile)));
-}
+void TCurrentWorkTextForm::BitBtn3Click() { emit helpRequested(session_.Path(text_.helpFile)); }

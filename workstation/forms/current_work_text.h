@@ -21,7 +21,7 @@ class TCurrentWorkTextForm : public pellix::ui::Form {
   Q_OBJECT
 signals:
   // "&súgó": the help window should show this file, without waiting.
-  void helpRequested(const QString& file);
+  void helpRequested(const std::string& path);
   // Closing moved the guide to its next step, which the main window shows.
   void guideMoved(const pellix::GuideMove& move);
 

@@ -3,7 +3,8 @@
 // area with the guide's text, the five menus and the pop-up of "vizsg.", the
 // guide's blinking and the hot key Ctrl+Shift+F10. Every command of a menu
 // item, its tool button and its pop-up item runs one handler, named after the
-// menu item.
+// menu item. The windows it opens are asked for with the signals below,
+// which the wiring in forms.cpp connects.
 
 #include "workstation/model/command_line.h"
 #include "workstation/model/guide.h"
@@ -60,12 +61,33 @@ public:
   void EnableExaminationCommands();
 
   // The guide: applies a move (see pellix::MoveGuide) and shows its result;
-  // returns whether the step changed. ShowWizardStep loads the current
-  // step's text into the guide's memo.
+  // returns whether the step changed. ShowGuideMove shows a move another
+  // window made; ShowWizardStep loads the current step's text into the
+  // guide's memo.
   bool ApplyGuideEvent(pellix::GuideEvent event);
-  // Shows a move that another window's closing made (see ApplyGuideEvent).
-  bool ShowGuideMove(const pellix::GuideMove& move);
+  void ShowGuideMove(const pellix::GuideMove& move);
   void ShowWizardStep();
+
+signals:
+  void personalDataRequested(); // modal
+  void openRecordRequested();   // modal
+  // The answer entry: the background window, the post-test window (for the
+  // post-test only), then the answer window, modal or not.
+  void backgroundRequested();
+  void postTestRequested();
+  void answerWindowRequested(bool modal);
+  void strengthsRequested();      // "erősségek, gyengeségek", modal
+  void passwordChangeRequested(); // modal
+  void normStandardRequested();   // modal
+  void aboutRequested();          // modal
+  void bigHelpRequested(const std::string& path);
+  void opinionRequested();                 // modal
+  void literatureCollectionRequested();    // not modal
+  void notebookRequested(bool readOnly);   // modal
+  void interpretationGeneratorRequested(); // modal
+  // The hot key's password prompt, unless it is already asking; the answer
+  // is the session's PasswordAccepted.
+  void hotKeyPasswordRequested();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -119,7 +141,6 @@ private:
   void keresrobot1Click();
   void noteszcsakolvassra1Click();
   void noteszszerkesztse1Click();
-  void ShowNotebook(bool readOnly);
   void BraskoOlvikkrse1Click();
   void aktulisjkvcsatolsa1Click();
   void rgijkvekcsoportoscsatolsa1Click();
