@@ -97,6 +97,22 @@ TEST_F(TextWindows, TheNotebookShowsTheRecordsCaptionOrItsOwnAndAsksForItsHelp) 
   Run(form, [&](QPlainTextEdit&) { EXPECT_EQ(form.windowTitle(), "notesz: MINTA01"); });
 }
 
+TEST_F(TextWindows, TheClipboardsTextIsAppendedAndShownByAShownNotebook) {
+  TNoteszForm form(S());
+  Fakes().clipboardText = QString::fromUtf8("másolt szöveg");
+  form.AppendClipboardToNotesz();
+  EXPECT_EQ(install.program.Read("aktualis/notesz.txt"),
+            "notesz: NB1\r\r\nels\xF5\r\nm\xE1solt sz\xF6veg\r\n\r\n");
+  EXPECT_FALSE(RecordWritten());
+  Run(form, [&](QPlainTextEdit& memo) {
+    Fakes().clipboardText = "tovabbi\nsor";
+    form.AppendClipboardToNotesz();
+    EXPECT_EQ(memo.toPlainText(),
+              QString::fromUtf8("notesz: NB1\n\nelső\nmásolt szöveg\n\ntovabbi\nsor\n\n"));
+  });
+  EXPECT_FALSE(RecordWritten()); // appended, not typed: the closing saves nothing
+}
+
 TEST_F(TextWindows, ClosingTheOpinionWithoutTypingRewritesItsFileButNotTheRecord) {
   TVelemenyForm form(S());
   QSignalSpy moves(&form, &TVelemenyForm::guideMoved);

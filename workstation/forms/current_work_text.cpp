@@ -24,6 +24,10 @@ void TCurrentWorkTextForm::FormShow() {
   const std::string& caption = session_.*text_.caption;
   setWindowTitle(caption.empty() ? ownCaption_ : pellix::ui::ToQString(caption));
   text_.load(session_);
+  ShowText();
+}
+
+void TCurrentWorkTextForm::ShowText() {
   pellix::ui::SetMemoLines(*memo_, session_.Exam.*text_.lines);
   memo_->document()->setModified(false);
 }

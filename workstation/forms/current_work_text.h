@@ -39,6 +39,8 @@ protected:
 
   // The caption, then the file's text, with the modified mark cleared.
   void FormShow() override;
+  // Shows the examination's text, with the modified mark cleared.
+  void ShowText();
   // The model's closing rule with the text shown. A file that cannot be
   // written is reported and the window closes all the same; the text stays
   // in the examination.

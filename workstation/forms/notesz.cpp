@@ -1,6 +1,7 @@
 #include "workstation/forms/notesz.h"
 
 #include "ui_notesz.h"
+#include "workstation/forms/clipboard_texts.h"
 #include "workstation/model/notebook.h"
 #include "workstation/model/session.h"
 
@@ -19,3 +20,9 @@ TNoteszForm::TNoteszForm(pellix::Session& session, QWidget* parent)
 TNoteszForm::~TNoteszForm() = default;
 
 void TNoteszForm::SetReadOnly(bool readOnly) { ui_->Memo1->setReadOnly(readOnly); }
+
+void TNoteszForm::AppendClipboardToNotesz() {
+  ::AppendClipboardToNotesz(session_);
+  if (isVisible())
+    ShowText();
+}

@@ -20,6 +20,11 @@ public:
 
   // The opener sets the mode before it shows the window; it starts read-only.
   void SetReadOnly(bool readOnly);
+  // Appends the clipboard's text to the notebook (the free function
+  // AppendClipboardToNotesz) and shows the result when the window is shown.
+  // Windows that copy a text into the notebook ask for it with a signal that
+  // the wiring connects here.
+  void AppendClipboardToNotesz();
 
 private:
   std::unique_ptr<Ui::TNoteszForm> ui_;
