@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace pellix::test {
 namespace {
 
@@ -91,16 +93,21 @@ TEST_F(NotebookPlaces, KRobotCollectsAndShowsTheNotebookWhoseClosingMovesTheGuid
   EXPECT_EQ(ui::MemoLines(*GuideMemo()), ReadTextLines(install.program / "help/h_wiz_6.txt"));
 }
 
-TEST_F(NotebookPlaces, TheHelpButtonsShowTheirTextsWithoutWaiting) {
-  for (const auto& [item, file] : {std::pair{"noteszcsakolvassra1", "help/h_notesz.txt"},
-                                   std::pair{"vlemnymegrsa1", "help/h_velem.txt"}}) {
-    Fakes().onModal = [](QDialog& dialog) { dialog.findChild<QPushButton*>("BitBtn3")->click(); };
+TEST_F(NotebookPlaces, TheHelpButtonsShowTheirTextsOverTheirWindows) {
+  for (const auto& [item, window, file] :
+       {std::tuple{"noteszcsakolvassra1", "NoteszForm", "help/h_notesz.txt"},
+        std::tuple{"vlemnymegrsa1", "VelemenyForm", "help/h_velem.txt"}}) {
+    QString helpCaption;
+    Fakes().modalWindows.clear();
+    Fakes().onModal = [&](QDialog& dialog) {
+      if (dialog.objectName() == "HelpForm")
+        helpCaption = dialog.windowTitle();
+      else
+        dialog.findChild<QPushButton*>("BitBtn3")->click();
+    };
     Trigger(item);
-    auto* help = Window<QDialog>("HelpForm");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible()) << item;
-    EXPECT_TRUE(help->windowTitle().endsWith(QString::fromStdString(install.program / file))) << item;
-    help->close();
+    EXPECT_EQ(Fakes().modalWindows, (QStringList{window, "HelpForm"})) << item;
+    EXPECT_EQ(helpCaption, QString::fromStdString("Pellix súgó: " + install.program / file)) << item;
   }
 }
 

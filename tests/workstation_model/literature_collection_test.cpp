@@ -239,7 +239,13 @@ TEST_F(Collection, PairTextsNotChosenYetFailOnTheFirstPairAfterEverythingElse) {
   session.PairHelpFile.fill({});
   session.Scores.TScores[25] = 80;
   const std::string rug = Text("h_rug.txt");
-  EXPECT_THROW(Run(), FileError);
+  try {
+    Run();
+    ADD_FAILURE() << "ran without pair texts";
+  } catch (const FileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "File not found: Do_Sy (the diagram window has chosen no pair text yet)");
+  }
   EXPECT_EQ(session.NotebookHtmlBlocks, Join({kHeadings,
                                               kAllRight,
                                               {kOthersHeading},

@@ -20,7 +20,7 @@ struct Session;
 class TCurrentWorkTextForm : public pellix::ui::Form {
   Q_OBJECT
 signals:
-  // "&súgó": the help window should show this file, without waiting.
+  // "&súgó": the help window should show this file.
   void helpRequested(const std::string& path);
   // Closing moved the guide to its next step, which the main window shows.
   void guideMoved(const pellix::GuideMove& move);

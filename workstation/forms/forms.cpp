@@ -184,11 +184,12 @@ void ConnectKalendForm(TKalendForm& picker, Forms& forms) {
                    Call(forms, &Forms::SzemAd, &TSzemAd::SetDateText));
 }
 
-// The notebook and the opinion.
+// The notebook and the opinion. Their help opens over them modally: a window
+// shown without waiting behind a modal one could be neither used nor closed.
 void ConnectCurrentWorkText(TCurrentWorkTextForm& text, Forms& forms) {
   QObject::connect(&text, &TCurrentWorkTextForm::helpRequested, &text, [&forms](const std::string& path) {
     if (forms.HelpForm)
-      forms.HelpForm->ShowHelp(path, false);
+      forms.HelpForm->ShowHelp(path, true);
   });
   QObject::connect(&text, &TCurrentWorkTextForm::guideMoved, &text,
                    Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));

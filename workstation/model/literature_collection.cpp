@@ -1,6 +1,7 @@
 #include "workstation/model/literature_collection.h"
 
 #include "core/quadrants.h"
+#include "platform/text/errors.h"
 #include "workstation/model/current_work.h"
 #include "workstation/model/help_texts.h"
 #include "workstation/model/notebook.h"
@@ -48,6 +49,11 @@ public:
 
   void AddPair(int j) {
     const std::string& path = session_.PairHelpFile[j];
+    // No text chosen since start-up, a reset or a load: missing like a file,
+    // with the reason in place of its name.
+    if (path.empty())
+      throw FileError(FileError::Kind::NotFound, 2,
+                      std::string(kPairIds[j]) + " (the diagram window has chosen no pair text yet)");
     Copy(ReadPreparedText(path));
     AddNoteszHtmlBlock(session_.NotebookHtmlBlocks, kPairIds[j], kPairIds[j], path, kScaleCount + j);
   }
