@@ -59,7 +59,7 @@ std::string GridCellText(const std::string& key, const std::string& value) { ret
 InterpretationGrid InitialGrid() {
   InterpretationGrid grid;
   for (int i = 1; i <= kScaleCount; ++i)
-    grid[i] = GridCellText(ScaleKey(i), "0");
+    grid[i] = GridCellText(ScaleTextId(i), "0");
   return grid;
 }
 

@@ -8,7 +8,7 @@
 
 namespace pellix {
 
-std::string ScaleKey(int scale) {
+std::string ScaleTextId(int scale) {
   static const std::array<const char*, kScaleCount - kBaseScaleCount> others = {
       "stab", "extr", "konv", "rug", "v1", "v2", "v3", "v4", "v5", "v6", "bf1", "bf2", "bf3", "bf4", "bf5"};
   if (kBaseScales.Contains(scale)) {
@@ -21,8 +21,8 @@ std::string ScaleKey(int scale) {
   return "";
 }
 
-std::string LowScaleKey(int scale) {
-  return kBaseScales.Contains(scale) ? ScaleStem(scale) : ScaleKey(scale);
+std::string LowScaleTextId(int scale) {
+  return kBaseScales.Contains(scale) ? ScaleStem(scale) : ScaleTextId(scale);
 }
 
 ValidityExplanations LoadValidityExplanations(const std::string& programFolder) {

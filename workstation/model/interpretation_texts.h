@@ -17,10 +17,10 @@ namespace pellix {
 // The name of scale 1..36 in composed texts: for a base scale its stem with a
 // capital first letter ("Do" ... "Fe"), then "stab", "extr", "konv" (the
 // factor whose text is h_konf.txt), "rug", "v1" ... "v6", "bf1" ... "bf5".
-std::string ScaleKey(int scale);
+std::string ScaleTextId(int scale);
 // The name of a low score of the scale: the stem in lower case for a base
-// scale ("do"), ScaleKey for the others.
-std::string LowScaleKey(int scale);
+// scale ("do"), ScaleTextId for the others.
+std::string LowScaleTextId(int scale);
 
 // The three explanations of a validity problem, Wb, Gi and Cm, one paragraph
 // each: the first three lines of help/h_ervenyes.txt.

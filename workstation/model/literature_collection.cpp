@@ -41,7 +41,7 @@ public:
     if (!text)
       return;
     const std::string path = session_.Path(text->file);
-    const std::string id = t > 60 ? ScaleKey(i) : LowScaleKey(i);
+    const std::string id = t > 60 ? ScaleTextId(i) : LowScaleTextId(i);
     Copy(text->levelLine);
     Copy(ReadPreparedText(path));
     AddNoteszHtmlBlock(session_.NotebookHtmlBlocks, id, id + ": " + text->levelLine, path, i);
