@@ -67,9 +67,26 @@ TEST_F(NotebookPlaces, EachPlaceOpensItsWindow) {
   EXPECT_EQ(Fakes().modalWindows, (QStringList{"NoteszForm", "VelemenyForm"}));
 }
 
+TEST_F(NotebookPlaces, TheDiagramsCopyGoesIntoTheNotebook) {
+  Trigger("profilsklkegyttjrsok1");
+  auto* diagrams = Window<QDialog>("DiagForm");
+  ASSERT_NE(diagrams, nullptr);
+  const auto before = ReadTextLines(install.program / "aktualis/notesz.txt");
+  Fakes().clipboardText = QString::fromUtf8("a diagram szövege");
+  QMetaObject::invokeMethod(diagrams, "notebookAppendRequested");
+  auto expected = before;
+  expected.insert(expected.end(), {"a diagram szövege", ""});
+  EXPECT_EQ(ReadTextLines(install.program / "aktualis/notesz.txt"), expected);
+  EXPECT_EQ(TheSession().Exam.Notebook, expected);
+  diagrams->close();
+}
+
 TEST_F(NotebookPlaces, KRobotCollectsAndShowsTheNotebookWhoseClosingMovesTheGuide) {
+  // The diagram window chooses the pair texts.
+  Trigger("profilsklkegyttjrsok1");
+  Window<QDialog>("DiagForm")->close();
   for (int j = 1; j <= kScalePairCount; ++j)
-    TheSession().PairHelpFile[j] = PairHelpPath(TheSession().ProgramFolder, j, TheSession().Scores);
+    EXPECT_EQ(TheSession().PairHelpFile[j], PairHelpPath(TheSession().ProgramFolder, j, TheSession().Scores));
   TheSession().WizardStep = 5;
   Main().findChild<QToolButton*>("SpeedButton9")->click();
   auto* robot = Window<QDialog>("RobotForm");

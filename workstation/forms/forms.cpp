@@ -11,6 +11,7 @@
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
 #include "workstation/forms/brasko.h"
+#include "workstation/forms/diag.h"
 #include "workstation/forms/help.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/kalend.h"
@@ -22,6 +23,7 @@
 #include "workstation/forms/overwrite.h"
 #include "workstation/forms/pw.h"
 #include "workstation/forms/robot.h"
+#include "workstation/forms/skmutat.h"
 #include "workstation/forms/standval.h"
 #include "workstation/forms/szemadat.h"
 #include "workstation/forms/velemeny.h"
@@ -84,6 +86,8 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
         answers->ShowNonModal();
     }
   });
+  QObject::connect(&main, &TMainForm::diagramsRequested, &main,
+                   Call(forms, &Forms::DiagForm, &Form::ShowNonModal));
   QObject::connect(&main, &TMainForm::strengthsRequested, &main,
                    Call(forms, &Forms::VeluneKiegForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::passwordChangeRequested, &main,
@@ -106,6 +110,8 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
   });
   QObject::connect(&main, &TMainForm::interpretationGeneratorRequested, &main,
                    Call(forms, &Forms::BraskoForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::itemViewerRequested, &main,
+                   Call(forms, &Forms::SkMutatForm, &Form::ShowNonModal));
   // While the prompt is already asking (the answer window's exit), the key
   // waits for that answer.
   QObject::connect(&main, &TMainForm::hotKeyPasswordRequested, &main, [&forms] {
@@ -132,6 +138,8 @@ void ConnectBevitelForm(TBevitelForm& answers, Forms& forms) {
                    Call(forms, &Forms::HatterForm, &Form::CloseForm));
   QObject::connect(&answers, &TBevitelForm::guideMoved, &answers,
                    Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+  QObject::connect(&answers, &TBevitelForm::diagramsRequested, &answers,
+                   Call(forms, &Forms::DiagForm, &Form::ShowModal));
 }
 
 void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
@@ -158,6 +166,22 @@ void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
                    Call(forms, &Forms::MainForm, &TMainForm::EnableExaminationCommands));
   QObject::connect(&dialog, &TSzemAd::closedWithCode, &dialog,
                    Call(forms, &Forms::MainForm, &TMainForm::SetExamCaption));
+  QObject::connect(&dialog, &TSzemAd::diagramsRequested, &dialog,
+                   Call(forms, &Forms::DiagForm, &Form::ShowModal));
+}
+
+void ConnectDiagForm(TDiagForm& diagrams, Forms& forms) {
+  QObject::connect(&diagrams, &TDiagForm::guideMoved, &diagrams,
+                   Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+  // "kérdéslisták" shows the viewer; a pressed page 1 bar chooses its scale
+  // there, whether the viewer is shown or not.
+  QObject::connect(&diagrams, &TDiagForm::itemListsRequested, &diagrams,
+                   Call(forms, &Forms::SkMutatForm, &ui::Form::ShowNonModal));
+  QObject::connect(&diagrams, &TDiagForm::baseScaleChosen, &diagrams,
+                   Call(forms, &Forms::SkMutatForm, &TSkMutatForm::ChooseScale));
+  // A memo's text copied to the clipboard goes on into the notebook.
+  QObject::connect(&diagrams, &TDiagForm::notebookAppendRequested, &diagrams,
+                   Call(forms, &Forms::NoteszForm, &TNoteszForm::AppendClipboardToNotesz));
 }
 
 void ConnectJelszoForm(TJelszoForm& prompt, Forms& forms) {
@@ -201,6 +225,15 @@ void ConnectRobotForm(TRobotForm& collection, Forms& forms) {
                    Call(forms, &Forms::NoteszForm, &ui::Form::ShowModal));
 }
 
+// The viewer's current item is the answer window's, also while that window
+// is hidden.
+void ConnectSkMutatForm(TSkMutatForm& viewer, Forms& forms) {
+  QObject::connect(&viewer, &TSkMutatForm::itemLinesResetRequested, &viewer,
+                   Call(forms, &Forms::BevitelForm, &TBevitelForm::ResetItemLabelTops));
+  QObject::connect(&viewer, &TSkMutatForm::currentItemChanged, &viewer,
+                   Call(forms, &Forms::BevitelForm, &TBevitelForm::ShowCurrentItem));
+}
+
 // --- Start-up order ---------------------------------------------------------
 
 struct StartRow {
@@ -224,7 +257,7 @@ constexpr StartRow kStartOrder[] = {
     {7, "JelszoForm", Create<TJelszoForm, &Forms::JelszoForm>, Wire<&Forms::JelszoForm, ConnectJelszoForm>},
     {8, "HatterForm", CreateHatterForm, nullptr},
     {9, "ProgHibaForm", CreateProgHibaForm, nullptr},
-    {10, "DiagForm", nullptr, nullptr},
+    {10, "DiagForm", Create<TDiagForm, &Forms::DiagForm>, Wire<&Forms::DiagForm, ConnectDiagForm>},
     {11, "HelpForm", Create<THelpForm, &Forms::HelpForm>, nullptr},
     {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>, nullptr},
     {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>,
@@ -252,7 +285,8 @@ constexpr StartRow kStartOrder[] = {
     {31, "UjStatForm", nullptr, nullptr},
     {32, "StatMutatForm", nullptr, nullptr},
     {33, "StandValForm", Create<TStandValForm, &Forms::StandValForm>, nullptr},
-    {34, "SkMutatForm", nullptr, nullptr},
+    {34, "SkMutatForm", Create<TSkMutatForm, &Forms::SkMutatForm>,
+     Wire<&Forms::SkMutatForm, ConnectSkMutatForm>},
     {35, "DatCsinalForm", nullptr, nullptr},
     {36, "v1_v6_Form", nullptr, nullptr},
     {37, "BraskoForm", Create<TBraskoForm, &Forms::BraskoForm>, nullptr},
