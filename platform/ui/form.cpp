@@ -32,9 +32,8 @@ int Form::ShowModal() {
 void Form::ShowNonModal() {
   show();
   // Shown while a modal window runs (that window opened it), the window works
-  // beside the modal one instead of being blocked by it, as windows shown
-  // after a modal one did on the original platform.
-  // Otherwise it belongs to its parent's window again.
+  // beside the modal one instead of being blocked by it: the examiner uses
+  // both. Otherwise it belongs to its parent's window again.
   QWidget* modal = QApplication::activeModalWidget();
   QWidget* owner = modal && modal != this ? modal : parentWidget() ? parentWidget()->window() : nullptr;
   if (owner && owner->windowHandle() && windowHandle())

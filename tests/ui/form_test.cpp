@@ -148,7 +148,7 @@ TEST_F(FormTest, EveryWayOfClosingRunsTheCloseQueryAndHandler) {
 
 TEST_F(FormTest, AWindowShownWhileAModalOneRunsWorksBesideIt) {
   // A window that a modal window opens without waiting (the diagram window's
-  // item lists) takes input, as it did on the original platform.
+  // item lists) takes input beside it.
   QDialog modal;
   modal.setWindowModality(Qt::ApplicationModal);
   modal.show();
