@@ -10,7 +10,13 @@
 
 TInstrukForm::TInstrukForm(const std::string& programFolder, std::function<void()> markShown,
                            std::function<void()> showCurrentItem, QWidget* parent)
-    : Form(parent), programFolder_(programFolder), markShown_(std::move(markShown)),
+    : TInstrukForm(programFolder, TextFiles::ShippedTextEditsAside, std::move(markShown),
+                   std::move(showCurrentItem), parent) {}
+
+TInstrukForm::TInstrukForm(const std::string& programFolder, TextFiles textFiles,
+                           std::function<void()> markShown, std::function<void()> showCurrentItem,
+                           QWidget* parent)
+    : Form(parent), programFolder_(programFolder), textFiles_(textFiles), markShown_(std::move(markShown)),
       showCurrentItem_(std::move(showCurrentItem)) {
   setObjectName(QStringLiteral("InstrukForm"));
   setWindowTitle(QStringLiteral("Íme a feladat"));
@@ -38,18 +44,38 @@ TInstrukForm::TInstrukForm(const std::string& programFolder, std::function<void(
 
 void TInstrukForm::FormShow() { BitBtn1->setFocus(); }
 
+std::string TInstrukForm::ShownFile() const {
+  return programFolder_ + (textFiles_ == TextFiles::EditedInPlace ? "help/instruk.txt" : "help/h_instru.txt");
+}
+
 void TInstrukForm::FormActivate() {
   markShown_();
+  if (textFiles_ == TextFiles::EditedInPlace) {
+    // A missing file ends here with the error box; the box stays empty.
+    Memo1->clear();
+    pellix::ui::SetMemoLines(*Memo1, pellix::ReadTextLines(ShownFile()));
+    Memo1->document()->setModified(false);
+    return;
+  }
   // A missing file ends here with the error box; the box keeps its text.
-  const auto lines = pellix::ReadTextLines(programFolder_ + "help/h_instru.txt");
+  const auto lines = pellix::ReadTextLines(ShownFile());
   if (lines != pellix::ui::MemoLines(*Memo1))
     pellix::ui::SetMemoLines(*Memo1, lines);
 }
 
 void TInstrukForm::Memo1Change() {
-  pellix::WriteTextLines(programFolder_ + "help/instruk.txt", pellix::ui::MemoLines(*Memo1));
+  if (textFiles_ == TextFiles::ShippedTextEditsAside)
+    pellix::WriteTextLines(programFolder_ + "help/instruk.txt", pellix::ui::MemoLines(*Memo1));
 }
 
 void TInstrukForm::BitBtn1Click() { CloseForm(); }
 
-void TInstrukForm::FormClose() { showCurrentItem_(); }
+void TInstrukForm::FormClose() {
+  // An edited text that cannot be saved ends the close here, with the error
+  // box: the window stays open with the text as typed.
+  if (textFiles_ == TextFiles::EditedInPlace && Memo1->document()->isModified()) {
+    pellix::WriteTextLines(ShownFile(), pellix::ui::MemoLines(*Memo1));
+    Memo1->document()->setModified(false);
+  }
+  showCurrentItem_();
+}

@@ -1,14 +1,10 @@
 #include "workstation/model/personal_data.h"
 
-#include "platform/text/errors.h"
 #include "platform/text/files.h"
-#include "platform/text/text_reader.h"
 #include "platform/text/utf8.h"
 #include "workstation/model/record_file.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -66,23 +62,6 @@ std::optional<ForbiddenCodeChar> CheckCode(Session& session, PersonalDataFlags& 
   return FindForbiddenCodeChar(text);
 }
 
-int ClampAge(long long age) { return static_cast<int>(std::clamp<long long>(age, kMinAge, kMaxAge)); }
-
-int AgeOnLeavingField(std::string_view text) {
-  const long long value = ParseInt(text);
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-    throw ConversionError();
-  return ClampAge(value);
-}
-
-int AgeForClosing(std::string_view text) {
-  try {
-    return AgeOnLeavingField(text);
-  } catch (const ConversionError&) {
-    return kMinAge;
-  }
-}
-
 void StorePersonalData(Session& session, const PersonalDataFields& fields) {
   Examination& exam = session.Exam;
   exam.ExamCode = fields.code;
@@ -111,10 +90,6 @@ std::vector<std::string> PersonalDataLines(const Examination& exam) {
 
 void WritePersonalDataFile(const Session& session) {
   WriteTextLines(session.Path("aktualis/szemad.txt"), PersonalDataLines(session.Exam));
-}
-
-std::string SchoolingCaption(int schoolingIndex) {
-  return "elvégzett osztály: " + std::to_string(schoolingIndex + 1);
 }
 
 } // namespace pellix

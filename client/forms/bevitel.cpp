@@ -1,0 +1,81 @@
+#include "client/forms/bevitel.h"
+
+#include "client/model/client_record.h"
+#include "platform/text/errors.h"
+#include "platform/ui/error_box.h"
+#include "shared/befejez.h"
+#include "shared/bevhelp.h"
+#include "shared/figy.h"
+#include "shared/instruk.h"
+
+namespace pellix::client {
+namespace {
+
+QString MailText(const std::vector<std::string>& lines) {
+  QString text;
+  for (const std::string& line : lines)
+    text += QString::fromStdString(line) + QLatin1Char('\n');
+  return text;
+}
+
+} // namespace
+
+TBevitelForm::TBevitelForm(ClientSession& session, QWidget* parent)
+    : AnswerWindow(session.Exam.Answers, session.CurrentItem, session.BookletMode,
+                   Options{.beeps = false,
+                           .finishCaption = QStringLiteral("kész, befejeztem (Shift+q)"),
+                           .helpHintClickable = true},
+                   parent),
+      session_(session) {}
+
+void TBevitelForm::ShowInstructions() {
+  if (dialogs_.InstrukForm)
+    dialogs_.InstrukForm->ShowModal();
+}
+
+void TBevitelForm::ShowKeyHelp() {
+  if (dialogs_.BevHelpForm)
+    dialogs_.BevHelpForm->ShowModal();
+}
+
+void TBevitelForm::ShowEndOfTestNotice() {
+  if (dialogs_.BefejezForm)
+    dialogs_.BefejezForm->ShowModal();
+}
+
+void TBevitelForm::RefreshPostTest() { emit CurrentItemShown(); }
+
+void TBevitelForm::ShiftQPressed() {
+  session_.AbortFlag = true;
+  CloseForm();
+}
+
+void TBevitelForm::FormActivate() {
+  session_.AbortFlag = false;
+  AnswerWindow::FormActivate();
+}
+
+void TBevitelForm::FormCloseQuery(bool& canClose) {
+  // Before the last item only Shift+Q leaves; the rule looks at the item on
+  // screen, not at its answer.
+  canClose = session_.AbortFlag || session_.CurrentItem >= kItemCount;
+  if (!canClose && dialogs_.FigyForm)
+    dialogs_.FigyForm->ShowModal();
+}
+
+void TBevitelForm::FormClose() {
+  emit TestLeft();
+  const std::string& code = session_.Exam.ExamCode;
+  if (!RecordNameIsPlain(code)) {
+    // No retry could ever write this record, and the code can only be mended
+    // in the personal-data dialog: the refusal is shown and the window
+    // closes, keeping the answers for the next close of a test.
+    ui::ShowErrorBox(FileError::InvalidName(RecordPath(session_, code)));
+    return;
+  }
+  // A record that cannot be written ends the close here (the error box shows
+  // it) and the window stays open on the same item.
+  emit RecordWritten(MailText(WriteClientRecord(session_, code)));
+}
+
+} // namespace pellix::client

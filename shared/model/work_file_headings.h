@@ -1,0 +1,19 @@
+#pragma once
+// The notebook and opinion files that a new examination starts in aktualis/,
+// in both programs: each holds its heading followed by CR CR LF.
+
+#include <string>
+#include <vector>
+
+namespace pellix {
+
+// "notesz: " + code and "vélemény: " + code: the first line of a new notebook
+// and opinion, and the captions the record reader gives their windows.
+std::string NotebookHeading(const std::string& code);
+std::string OpinionHeading(const std::string& code);
+
+// Replaces the file at path with the heading followed by CR CR LF and returns
+// the file's lines (the heading and an empty line). Throws FileError.
+std::vector<std::string> StartWorkFile(const std::string& path, const std::string& heading);
+
+} // namespace pellix
