@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   libx11-dev libxcb1-dev libxtst-dev xvfb xauth x11-xkb-utils
+  xdg-utils # xdg-open: documents, the browser and the mail program
 )
 
 missing=()
