@@ -11,6 +11,7 @@ TAboutForm::TAboutForm(QWidget* parent) : Form(parent), ui_(std::make_unique<Ui:
   ui_->setupUi(this);
   setObjectName(QStringLiteral("AboutForm"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  SetEscCloses(false); // the close box closes it
   ui_->Image1->setPixmap(AboutPicture());
   // The raised label: light text over its dark shadow.
   QPalette raised = ui_->LMD3DLabel1->palette();

@@ -1,7 +1,7 @@
 #pragma once
 // The client's about box "Pellix programinfó": a picture, the maker, the
 // version and the words "nem számoló kliens" in a raised label. It has no
-// buttons; its close box and Esc close it.
+// buttons: its close box closes it.
 
 #include "platform/ui/form.h"
 

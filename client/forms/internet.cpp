@@ -22,6 +22,7 @@ TInternetForm::TInternetForm(const ClientSession& session, QWidget* parent)
   ui_->setupUi(this);
   setObjectName(QStringLiteral("InternetForm"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  SetEscCloses(false);
   ui::InstallShapedHints(); // LMDShapeHint1
   connect(ui_->BitBtn2, &QPushButton::clicked, this, ui::Guard([this] { CloseForm(); }));
 

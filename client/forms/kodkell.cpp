@@ -14,6 +14,7 @@ namespace pellix::client {
 TKodKellForm::TKodKellForm(QWidget* parent) : Form(parent) {
   setObjectName(QStringLiteral("KodKellForm"));
   setWindowTitle(QStringLiteral("fontos figyelmeztetés!!!"));
+  SetEscCloses(false);
   // The information colour of hints.
   setAutoFillBackground(true);
   QPalette info = palette();
