@@ -3,10 +3,6 @@
 #include "client/model/client_record.h"
 #include "platform/text/errors.h"
 #include "platform/ui/error_box.h"
-#include "shared/befejez.h"
-#include "shared/bevhelp.h"
-#include "shared/figy.h"
-#include "shared/instruk.h"
 
 namespace pellix::client {
 namespace {
@@ -28,22 +24,13 @@ TBevitelForm::TBevitelForm(ClientSession& session, QWidget* parent)
                    parent),
       session_(session) {}
 
-void TBevitelForm::ShowInstructions() {
-  if (dialogs_.InstrukForm)
-    dialogs_.InstrukForm->ShowModal();
-}
+void TBevitelForm::ShowInstructions() { emit instructionsRequested(); }
 
-void TBevitelForm::ShowKeyHelp() {
-  if (dialogs_.BevHelpForm)
-    dialogs_.BevHelpForm->ShowModal();
-}
+void TBevitelForm::ShowKeyHelp() { emit keyHelpRequested(); }
 
-void TBevitelForm::ShowEndOfTestNotice() {
-  if (dialogs_.BefejezForm)
-    dialogs_.BefejezForm->ShowModal();
-}
+void TBevitelForm::ShowEndOfTestNotice() { emit endOfTestNoticeRequested(); }
 
-void TBevitelForm::RefreshPostTest() { emit CurrentItemShown(); }
+void TBevitelForm::RefreshPostTest() { emit postTestRefreshRequested(); }
 
 void TBevitelForm::ShiftQPressed() {
   session_.AbortFlag = true;
@@ -59,12 +46,13 @@ void TBevitelForm::FormCloseQuery(bool& canClose) {
   // Before the last item only Shift+Q leaves; the rule looks at the item on
   // screen, not at its answer.
   canClose = session_.AbortFlag || session_.CurrentItem >= kItemCount;
-  if (!canClose && dialogs_.FigyForm)
-    dialogs_.FigyForm->ShowModal();
+  if (!canClose)
+    emit earlyCloseWarningRequested();
 }
 
 void TBevitelForm::FormClose() {
-  emit TestLeft();
+  emit backgroundCloseRequested();
+  emit mainWindowRequested();
   const std::string& code = session_.Exam.ExamCode;
   if (!RecordNameIsPlain(code)) {
     // No retry could ever write this record, and the code can only be mended
@@ -75,7 +63,7 @@ void TBevitelForm::FormClose() {
   }
   // A record that cannot be written ends the close here (the error box shows
   // it) and the window stays open on the same item.
-  emit RecordWritten(MailText(WriteClientRecord(session_, code)));
+  emit recordWritten(MailText(WriteClientRecord(session_, code)));
 }
 
 } // namespace pellix::client

@@ -2,14 +2,11 @@
 // The client's answer window (the answer entry itself is shared with the
 // examiner program, see shared/answer_window.h). No beep and no password: the
 // window closes only with item 300 on screen, or at once with Shift+Q, and
-// every close writes the client record, whose mail text it hands on.
+// every close writes the client record, whose mail text it hands on. The
+// windows it opens are asked for with the signals below, which the wiring in
+// forms.cpp connects.
 
 #include "shared/answer_window.h"
-
-class TBefejezForm;
-class TBevHelpForm;
-class TFigyForm;
-class TInstrukForm;
 
 namespace pellix::client {
 
@@ -18,27 +15,21 @@ struct ClientSession;
 class TBevitelForm : public AnswerWindow {
   Q_OBJECT
 public:
-  // The modal windows this window opens, created after it at start-up.
-  struct Dialogs {
-    TInstrukForm* InstrukForm = nullptr;
-    TBevHelpForm* BevHelpForm = nullptr;
-    TBefejezForm* BefejezForm = nullptr;
-    TFigyForm* FigyForm = nullptr;
-  };
-
   explicit TBevitelForm(ClientSession& session, QWidget* parent = nullptr);
 
-  void SetDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
-
 signals:
-  // ShowCurrentItem refreshed the window: the post-test window follows.
-  void CurrentItemShown();
-  // An allowed close began: the background window closes and the main window
-  // comes back, before the record is written.
-  void TestLeft();
+  void instructionsRequested();      // modal
+  void keyHelpRequested();           // modal
+  void endOfTestNoticeRequested();   // modal
+  void earlyCloseWarningRequested(); // modal
+  void postTestRefreshRequested();
+  // An allowed close, before the record is written: the background window
+  // closes, then the main window comes back.
+  void backgroundCloseRequested();
+  void mainWindowRequested();
   // The record file was written; mailText is the mail text, each of its
-  // lines followed by a line break.
-  void RecordWritten(const QString& mailText);
+  // lines followed by a line break, for the mail window.
+  void recordWritten(const QString& mailText);
 
 protected:
   void ShowInstructions() override;
@@ -52,7 +43,6 @@ protected:
 
 private:
   ClientSession& session_;
-  Dialogs dialogs_;
 };
 
 } // namespace pellix::client

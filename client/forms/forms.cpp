@@ -81,26 +81,80 @@ void ClientWindows::Create(ClientSession& session) {
   create([&] { f.InternetForm = new TInternetForm(session, parent); });
 }
 
+// --- Wiring ----------------------------------------------------------------
+// Each function connects the signals of one window to the windows that act
+// on them; a window whose creation failed is left out.
+
+namespace {
+
+template <typename Window, typename Method> auto Call(Window* window, Method method) {
+  return [window, method](const auto&... args) {
+    if (window)
+      (window->*method)(args...);
+  };
+}
+
+void ConnectMainForm(TMainForm& main, const ClientForms& f) {
+  using ui::Form;
+  QObject::connect(&main, &TMainForm::examinationReset, &main,
+                   Call(f.BevitelForm, &TBevitelForm::RebuildAnswerList));
+  QObject::connect(&main, &TMainForm::personalDataRequested, &main, Call(f.SzemAd, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::backgroundRequested, &main,
+                   Call(f.HatterForm, &THatterForm::ShowBackground));
+  QObject::connect(&main, &TMainForm::postTestRequested, &main, Call(f.UtotesztForm, &Form::ShowNonModal));
+  QObject::connect(&main, &TMainForm::answerWindowRequested, &main, [answers = f.BevitelForm](bool modal) {
+    if (!answers)
+      return;
+    if (modal)
+      answers->ShowModal();
+    else
+      answers->ShowNonModal();
+  });
+  QObject::connect(&main, &TMainForm::mailWindowRequested, &main, Call(f.InternetForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::aboutRequested, &main, Call(f.AboutForm, &Form::ShowModal));
+}
+
+void ConnectBevitelForm(TBevitelForm& answers, const ClientForms& f) {
+  using ui::Form;
+  QObject::connect(&answers, &TBevitelForm::instructionsRequested, &answers,
+                   Call(f.InstrukForm, &Form::ShowModal));
+  QObject::connect(&answers, &TBevitelForm::keyHelpRequested, &answers,
+                   Call(f.BevHelpForm, &Form::ShowModal));
+  QObject::connect(&answers, &TBevitelForm::endOfTestNoticeRequested, &answers,
+                   Call(f.BefejezForm, &Form::ShowModal));
+  QObject::connect(&answers, &TBevitelForm::earlyCloseWarningRequested, &answers,
+                   Call(f.FigyForm, &Form::ShowModal));
+  QObject::connect(&answers, &TBevitelForm::postTestRefreshRequested, &answers,
+                   Call(f.UtotesztForm, &TUtotesztForm::Refresh));
+  // Leaving a test: the background window closes, then the main window comes back.
+  QObject::connect(&answers, &TBevitelForm::backgroundCloseRequested, &answers,
+                   Call(f.HatterForm, &Form::CloseForm));
+  QObject::connect(&answers, &TBevitelForm::mainWindowRequested, &answers,
+                   Call(f.MainForm, &TMainForm::ShowAgain));
+  QObject::connect(&answers, &TBevitelForm::recordWritten, &answers,
+                   Call(f.InternetForm, &TInternetForm::PasteMailText));
+}
+
+void ConnectSzemAd(TSzemAd& dialog, const ClientForms& f) {
+  QObject::connect(&dialog, &TSzemAd::examCaptionChanged, &dialog,
+                   Call(f.MainForm, &TMainForm::SetExamCaption));
+  QObject::connect(&dialog, &TSzemAd::helpRequested, &dialog, Call(f.HelpForm, &THelpForm::ShowHelp));
+  QObject::connect(&dialog, &TSzemAd::codeRequiredWarningRequested, &dialog,
+                   [&dialog, warning = f.KodKellForm] {
+                     if (warning)
+                       warning->ShowBeside(dialog);
+                   });
+}
+
+} // namespace
+
 void ClientWindows::Connect() {
   const ClientForms& f = forms_;
-  f.MainForm->SetWindows(
-      {f.BevitelForm, f.SzemAd, f.HatterForm, f.UtotesztForm, f.InternetForm, f.AboutForm});
-  if (f.SzemAd) {
-    f.SzemAd->SetDialogs({f.HelpForm, f.KodKellForm});
-    QObject::connect(f.SzemAd, &TSzemAd::ExamCaptionChanged, f.MainForm, &TMainForm::SetExamCaption);
-  }
-  TBevitelForm* answers = f.BevitelForm;
-  if (!answers)
-    return;
-  answers->SetDialogs({f.InstrukForm, f.BevHelpForm, f.BefejezForm, f.FigyForm});
-  if (TUtotesztForm* postTest = f.UtotesztForm)
-    QObject::connect(answers, &TBevitelForm::CurrentItemShown, postTest, [postTest] { postTest->Refresh(); });
-  // Leaving a test: the background window closes, then the main window comes back.
-  if (THatterForm* background = f.HatterForm)
-    QObject::connect(answers, &TBevitelForm::TestLeft, background, [background] { background->CloseForm(); });
-  QObject::connect(answers, &TBevitelForm::TestLeft, f.MainForm, &TMainForm::ShowAgain);
-  if (TInternetForm* mail = f.InternetForm)
-    QObject::connect(answers, &TBevitelForm::RecordWritten, mail, &TInternetForm::PasteMailText);
+  ConnectMainForm(*f.MainForm, f);
+  if (f.BevitelForm)
+    ConnectBevitelForm(*f.BevitelForm, f);
+  if (f.SzemAd)
+    ConnectSzemAd(*f.SzemAd, f);
 }
 
 } // namespace pellix::client

@@ -6,16 +6,14 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/jump_label.h"
 #include "platform/ui/memo_lines.h"
+#include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "platform/ui/shaped_hints.h"
 #include "ui_internet.h"
 
 namespace pellix::client {
-namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-} // namespace
+using ui::ToQString;
 
 TInternetForm::TInternetForm(const ClientSession& session, QWidget* parent)
     : Form(parent), ui_(std::make_unique<Ui::TInternetForm>()) {
@@ -34,10 +32,11 @@ TInternetForm::TInternetForm(const ClientSession& session, QWidget* parent)
       continue;
     }
     const MailProvider& provider = (*providers_)[i];
-    link->setText(Q(provider.caption));
+    link->setText(ToQString(provider.caption));
     // A hint is shown as written, never as markup.
-    link->setToolTip(Qt::mightBeRichText(Q(provider.hint)) ? Qt::convertFromPlainText(Q(provider.hint))
-                                                           : Q(provider.hint));
+    link->setToolTip(Qt::mightBeRichText(ToQString(provider.hint))
+                         ? Qt::convertFromPlainText(ToQString(provider.hint))
+                         : ToQString(provider.hint));
   }
   SetTargets(std::nullopt);
 }
@@ -52,14 +51,14 @@ void TInternetForm::SetTargets(const std::optional<std::string>& mailText) {
   if (!providers_)
     return;
   for (std::size_t i = 0; i < kMailProviderCount; ++i)
-    Links()[i]->SetTarget(Q(MailtoLink((*providers_)[i].recipient, mailText)));
+    Links()[i]->SetTarget(ToQString(MailtoLink((*providers_)[i].recipient, mailText)));
 }
 
 void TInternetForm::PasteMailText(const QString& mailText) {
   ui::Services().SetClipboardText(mailText);
   ui_->Memo1->insertPlainText(ui::Services().ClipboardText());
   const std::string joined = JoinLinesCrLf(ui::MemoLines(*ui_->Memo1));
-  ui_->Edit1->setText(Q(joined));
+  ui_->Edit1->setText(ToQString(joined));
   ui_->Edit1->setCursorPosition(0);
   SetTargets(joined);
 }

@@ -1,16 +1,10 @@
 #include "client/forms/main.h"
 
-#include "client/forms/about.h"
-#include "client/forms/bevitel.h"
-#include "client/forms/internet.h"
 #include "client/forms/pictures.h"
-#include "client/forms/szemadat.h"
 #include "client/model/client_session.h"
 #include "client/model/new_examination.h"
 #include "platform/ui/error_box.h"
-#include "shared/hatter.h"
 #include "shared/model/main_caption.h"
-#include "shared/utoteszt.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -148,16 +142,12 @@ void TMainForm::SpeedButton1Click() {
   // The new examination: fields reset, the personal data asked for, then the
   // notebook and opinion started with the code given there.
   ResetExamination(session_);
-  if (windows_.BevitelForm)
-    windows_.BevitelForm->RebuildAnswerList();
+  emit examinationReset();
   SpeedButton2Click();
   StartWorkFiles(session_.Exam.ExamCode);
 }
 
-void TMainForm::SpeedButton2Click() {
-  if (windows_.SzemAd)
-    windows_.SzemAd->ShowModal();
-}
+void TMainForm::SpeedButton2Click() { emit personalDataRequested(); }
 
 void TMainForm::SpeedButton3Click() {
   // Just below the button, in screen coordinates.
@@ -189,27 +179,15 @@ void TMainForm::utteszt1Click() {
 }
 
 void TMainForm::StartAnswerEntry(AnswerEntryStart start) {
-  if (windows_.HatterForm)
-    windows_.HatterForm->ShowBackground();
-  if (start == AnswerEntryStart::PostTest && windows_.UtotesztForm)
-    windows_.UtotesztForm->ShowNonModal();
-  if (!windows_.BevitelForm)
-    return;
-  if (start == AnswerEntryStart::Modal)
-    windows_.BevitelForm->ShowModal();
-  else
-    windows_.BevitelForm->ShowNonModal();
+  emit backgroundRequested();
+  if (start == AnswerEntryStart::PostTest)
+    emit postTestRequested();
+  emit answerWindowRequested(start == AnswerEntryStart::Modal);
 }
 
-void TMainForm::jkvmegkldsefeldolgozsra1Click() {
-  if (windows_.InternetForm)
-    windows_.InternetForm->ShowModal();
-}
+void TMainForm::jkvmegkldsefeldolgozsra1Click() { emit mailWindowRequested(); }
 
-void TMainForm::aprogramnvjegye1Click() {
-  if (windows_.AboutForm)
-    windows_.AboutForm->ShowModal();
-}
+void TMainForm::aprogramnvjegye1Click() { emit aboutRequested(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);

@@ -2,7 +2,8 @@
 // The client program's main window: the tool strip of "új Pellix", "szem.
 // adat" and "vizsg.", a picture below it, the four menus and the pop-up of
 // the three test modes. A menu item, its tool button and its pop-up item run
-// one handler.
+// one handler. The windows it opens are asked for with the signals below,
+// which the wiring in forms.cpp connects.
 
 #include <QMainWindow>
 
@@ -11,41 +12,35 @@ class QButtonGroup;
 class QLabel;
 class QMenu;
 class QToolButton;
-class THatterForm;
-class TUtotesztForm;
 
 namespace pellix::client {
 
 struct ClientSession;
-class TAboutForm;
-class TBevitelForm;
-class TInternetForm;
-class TSzemAd;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
 public:
-  // The windows this window opens, created after it at start-up.
-  struct Windows {
-    TBevitelForm* BevitelForm = nullptr;
-    TSzemAd* SzemAd = nullptr;
-    THatterForm* HatterForm = nullptr;
-    TUtotesztForm* UtotesztForm = nullptr;
-    TInternetForm* InternetForm = nullptr;
-    TAboutForm* AboutForm = nullptr;
-  };
-
   // The creation handler: normal bounds left 1, top 1, 416 x 82 (the window
   // opens maximised).
   explicit TMainForm(ClientSession& session, QWidget* parent = nullptr);
-
-  void SetWindows(const Windows& windows) { windows_ = windows; }
 
   // The caption the personal-data dialog's "kész" sets.
   void SetExamCaption(const QString& caption);
   // Shown again when the answer window closes (hidden during a test at the
   // computer).
   void ShowAgain();
+
+signals:
+  // The new-examination reset emptied the answers: the answer list shows them.
+  void examinationReset();
+  void personalDataRequested(); // modal
+  // The answer entry: the background window, the post-test window (for the
+  // post-test only), then the answer window, modal or not.
+  void backgroundRequested();
+  void postTestRequested();
+  void answerWindowRequested(bool modal);
+  void mailWindowRequested(); // modal
+  void aboutRequested();      // modal
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,7 +68,6 @@ private:
   void aprogramnvjegye1Click();
 
   ClientSession& session_;
-  Windows windows_;
 
   QWidget* Panel1 = nullptr; // the tool strip
   QButtonGroup* toolGroup_ = nullptr;

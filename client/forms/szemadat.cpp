@@ -1,10 +1,9 @@
 #include "client/forms/szemadat.h"
 
-#include "client/forms/help.h"
-#include "client/forms/kodkell.h"
 #include "client/model/client_session.h"
 #include "client/model/new_examination.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/qstring_conversion.h"
 #include "platform/ui/spin_edit.h"
 #include "shared/model/main_caption.h"
 #include "shared/model/personal_fields.h"
@@ -22,8 +21,6 @@
 
 namespace pellix::client {
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kCodeLength = 8;
 constexpr int kSchoolingAtCreation = 8;
@@ -143,8 +140,8 @@ int TSzemAd::SelectedSchooling() const {
 void TSzemAd::FormActivate() {
   session_.AbortFlag = false;
   const Examination& exam = session_.Exam;
-  Edit1->setText(Q(exam.ExamCode));
-  Edit2->setText(Q(exam.ExamineeName));
+  Edit1->setText(ui::ToQString(exam.ExamCode));
+  Edit2->setText(ui::ToQString(exam.ExamineeName));
   SpinEdit1->SetValue(exam.Age);
   {
     const QSignalBlocker quiet(ComboBox3);
@@ -171,7 +168,7 @@ void TSzemAd::SpinEdit1Exit() {
   session_.Exam.Age = static_cast<std::uint8_t>(age);
 }
 
-void TSzemAd::ComboBox3Change() { Label1->setText(Q(SchoolingCaption(SelectedSchooling() - 1))); }
+void TSzemAd::ComboBox3Change() { Label1->setText(ui::ToQString(SchoolingCaption(SelectedSchooling() - 1))); }
 
 void TSzemAd::BitBtn1Click() {
   session_.AbortFlag = false;
@@ -184,9 +181,8 @@ void TSzemAd::BitBtn7Click() {
 }
 
 void TSzemAd::BitBtn3Click() {
-  if (dialogs_.HelpForm)
-    dialogs_.HelpForm->ShowHelp(session_.Path("help/szemad.txt"), session_.Path("help/szemad2.txt"),
-                                QStringLiteral("személyi adatok"));
+  emit helpRequested(session_.Path("help/szemad.txt"), session_.Path("help/szemad2.txt"),
+                     QStringLiteral("személyi adatok"));
 }
 
 void TSzemAd::FormCloseQuery(bool& canClose) {
@@ -199,13 +195,12 @@ void TSzemAd::FormCloseQuery(bool& canClose) {
   exam.Age = static_cast<std::uint8_t>(AgeForClosing(SpinEdit1->text().toStdString()));
   exam.IsMale = RadioButton1->isChecked();
   exam.Schooling = static_cast<std::uint8_t>(SelectedSchooling());
-  emit ExamCaptionChanged(Q(ExamCaption(exam)));
+  emit examCaptionChanged(ui::ToQString(ExamCaption(exam)));
   // The code becomes the record file's name: it must be there and name one file.
   if (CodeAccepted(exam.ExamCode))
     return;
   canClose = false;
-  if (dialogs_.KodKellForm)
-    dialogs_.KodKellForm->ShowBeside(*this);
+  emit codeRequiredWarningRequested();
 }
 
 } // namespace pellix::client

@@ -3,9 +3,12 @@
 // sex, age and schooling of the examined person. The name is taken at every
 // change, the sex at every click and the age when its field is left; the
 // close by "kész" takes all fields over and demands a code that can name the
-// record file, "mégse" closes without that.
+// record file, "mégse" closes without that. The windows it opens are asked
+// for with the signals below, which the wiring in forms.cpp connects.
 
 #include "platform/ui/form.h"
+
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -20,26 +23,21 @@ class SpinEdit;
 namespace pellix::client {
 
 struct ClientSession;
-class THelpForm;
-class TKodKellForm;
 
 class TSzemAd : public ui::Form {
   Q_OBJECT
 public:
-  // The modal windows this dialog opens, created after it at start-up.
-  struct Dialogs {
-    THelpForm* HelpForm = nullptr;
-    TKodKellForm* KodKellForm = nullptr;
-  };
-
   // FormCreate: male, age 30, the schooling list on "általános isk. 8.".
   explicit TSzemAd(ClientSession& session, QWidget* parent = nullptr);
 
-  void SetDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
-
 signals:
   // "kész" took the fields over: the main window's caption for them.
-  void ExamCaptionChanged(const QString& caption);
+  void examCaptionChanged(const QString& caption);
+  // The help window, modal, with its help text, the user's notes and its title.
+  void helpRequested(const std::string& helpTextFile, const std::string& helpNotesFile,
+                     const QString& helpTitle);
+  // The code-required warning, modal, placed beside this dialog.
+  void codeRequiredWarningRequested();
 
 protected:
   void FormActivate() override;
@@ -61,7 +59,6 @@ private:
   void BitBtn3Click();
 
   ClientSession& session_;
-  Dialogs dialogs_;
 
   QLineEdit* Edit2 = nullptr;
   QLineEdit* Edit1 = nullptr;
