@@ -1,6 +1,7 @@
 #include "client/forms/help.h"
 
 #include "platform/text/files.h"
+#include "platform/ui/accent_room.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_lines.h"
 
@@ -61,9 +62,8 @@ THelpForm::THelpForm(QWidget* parent) : Form(parent) {
   Label1->setObjectName(QStringLiteral("Label1"));
   auto* Label2 = new QLabel(QStringLiteral("az Ön saját megjegyzései  "), Panel1);
   Label2->setObjectName(QStringLiteral("Label2"));
-  // Room above the capitals, whose accents reach above the line.
   for (QLabel* label : {Label1, Label2})
-    label->setMinimumHeight(label->fontMetrics().height() * 3 / 2);
+    ui::LeaveRoomForAccents(*label); // "Ön"
   auto* strip = new QHBoxLayout(Panel1);
   strip->addWidget(Label1);
   strip->addStretch();
