@@ -62,6 +62,17 @@ std::optional<std::string> OpenDataFile(const std::string& path, const char* mis
   }
 }
 
+// A data file parsed, or nothing (after its message) when it cannot be
+// opened; a text that is no number names the file.
+template <typename Parse>
+auto LoadDataFile(const std::string& path, const char* missingMessage, Parse parse)
+    -> std::optional<decltype(parse(std::string()))> {
+  const auto text = OpenDataFile(path, missingMessage);
+  if (!text)
+    return std::nullopt;
+  return NamingFile(path, [&] { return parse(*text); });
+}
+
 double RawValue(const ScoringRecord& record, const ScaleKey& key) {
   int sum = static_cast<int>(key.trueItems.size() + key.falseItems.size());
   for (int item : key.trueItems)
@@ -144,34 +155,35 @@ void SetDerivedCodes(ScoreSet& scores, ScaleRange group) {
 
 ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
                        const std::string& normStandard, ScoreSet& scores) {
-  const auto keyText = OpenDataFile(folder + "skala.txt", "Nem találom a SKALA.TXT fájlt!");
-  if (!keyText)
+  const auto keys = LoadDataFile(folder + "skala.txt", "Nem találom a SKALA.TXT fájlt!", ParseScaleKeys);
+  if (!keys)
     return ScoringStatus::Failed;
-  const RawValues raw = ScoreRaw(record, ParseScaleKeys(*keyText), scores);
+  const RawValues raw = ScoreRaw(record, *keys, scores);
 
   const bool standard1980 = normStandard == "1980";
-  const auto normText =
-      OpenDataFile(folder + (standard1980 ? "stand.dat" : "stand2000.dat"), "Nem találom a STAND.DAT fájlt.");
-  if (!normText)
+  const auto norms = LoadDataFile(folder + (standard1980 ? "stand.dat" : "stand2000.dat"),
+                                  "Nem találom a STAND.DAT fájlt.", ParseNormTable);
+  if (!norms)
     return ScoringStatus::Failed;
-  ScoreBaseT(record, raw, ParseNormTable(*normText), standard1980 ? "STAND.DAT" : "STAND2000.DAT", scores);
+  ScoreBaseT(record, raw, *norms, standard1980 ? "STAND.DAT" : "STAND2000.DAT", scores);
 
   ScoreFactors(scores);
   SetDerivedCodes(scores, kFactorScales);
 
-  const auto leaderText = OpenDataFile(folder + "vezind.dat", "Nem találom a VEZIND.DAT fájlt.");
-  if (!leaderText)
+  const auto triples =
+      LoadDataFile(folder + "vezind.dat", "Nem találom a VEZIND.DAT fájlt.", ParseLeaderTriples);
+  if (!triples)
     return ScoringStatus::Failed;
-  ScoreLeaders(ParseLeaderTriples(*leaderText), scores);
+  ScoreLeaders(*triples, scores);
   SetDerivedCodes(scores, kLeaderScales);
 
   ScoreBigFive(scores);
   SetDerivedCodes(scores, kBigFiveScales);
 
-  const auto templateText = OpenDataFile(folder + "tab.txt", "Nem találom a TAB.TXT fájlt!");
-  if (!templateText)
+  const auto profile = LoadDataFile(folder + "tab.txt", "Nem találom a TAB.TXT fájlt!", ParseProfileTemplate);
+  if (!profile)
     return ScoringStatus::Failed;
-  WriteTextLines(folder + "jub.out", TextProfileLines(record, scores, ParseProfileTemplate(*templateText)));
+  WriteTextLines(folder + "jub.out", TextProfileLines(record, scores, *profile));
   return ScoringStatus::Done;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TInstrukForm::TInstrukForm(const std::string& programFolder, std::function<void()> markShown,
@@ -50,14 +51,27 @@ std::string TInstrukForm::ShownFile() const {
 
 void TInstrukForm::FormActivate() {
   markShown_();
+  // The text is loaded once the window is on the screen, so that the error
+  // box of a missing file stands over it; the window then takes the keyboard
+  // back, and Enter still starts the test.
+  QTimer::singleShot(0, this, [this] {
+    if (pellix::ui::RunGuardedOver(this, [this] { LoadText(); }) || !isVisible())
+      return;
+    activateWindow();
+    BitBtn1->setFocus();
+  });
+}
+
+void TInstrukForm::LoadText() {
   if (textFiles_ == TextFiles::EditedInPlace) {
-    // A missing file ends here with the error box; the box stays empty.
+    // A file that cannot be read leaves the box empty.
     Memo1->clear();
+    Memo1->document()->setModified(false);
     pellix::ui::SetMemoLines(*Memo1, pellix::ReadTextLines(ShownFile()));
     Memo1->document()->setModified(false);
     return;
   }
-  // A missing file ends here with the error box; the box keeps its text.
+  // A file that cannot be read leaves the box with its text.
   const auto lines = pellix::ReadTextLines(ShownFile());
   if (lines != pellix::ui::MemoLines(*Memo1))
     pellix::ui::SetMemoLines(*Memo1, lines);

@@ -1,11 +1,17 @@
 #include "client/forms/bevitel.h"
 
 #include "client/model/client_record.h"
-#include "platform/text/errors.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/services.h"
 
 namespace pellix::client {
 namespace {
+
+const char kLeaveUnsavedQuestion[] =
+    "A válaszok mentése nem sikerült.\n\n"
+    "Kilép a válaszadásból mentés nélkül? A válaszok megmaradnak: javítsa a kódot (személyi adatok) vagy a "
+    "mappát, és a vizsgálat újbóli befejezése elmenti őket.\n\n"
+    "Nem: marad a válaszadásnál, és a bezáráskor újra próbál menteni.";
 
 QString MailText(const std::vector<std::string>& lines) {
   QString text;
@@ -46,24 +52,28 @@ void TBevitelForm::FormCloseQuery(bool& canClose) {
   // Before the last item only Shift+Q leaves; the rule looks at the item on
   // screen, not at its answer.
   canClose = session_.AbortFlag || session_.CurrentItem >= kItemCount;
-  if (!canClose)
+  if (!canClose) {
     emit earlyCloseWarningRequested();
-}
-
-void TBevitelForm::FormClose() {
-  emit backgroundCloseRequested();
-  emit mainWindowRequested();
-  const std::string& code = session_.Exam.ExamCode;
-  if (!RecordNameIsPlain(code)) {
-    // No retry could ever write this record, and the code can only be mended
-    // in the personal-data dialog: the refusal is shown and the window
-    // closes, keeping the answers for the next close of a test.
-    ui::ShowErrorBox(FileError::InvalidName(RecordPath(session_, code)));
     return;
   }
-  // A record that cannot be written ends the close here (the error box shows
-  // it) and the window stays open on the same item.
-  emit recordWritten(MailText(WriteClientRecord(session_, code)));
+  // The background window closes and the main window comes back before the
+  // record is written, also when that then fails.
+  emit backgroundCloseRequested();
+  emit mainWindowRequested();
+  canClose = WriteRecordOrLeaveUnsaved();
+}
+
+bool TBevitelForm::WriteRecordOrLeaveUnsaved() {
+  std::vector<std::string> mail;
+  if (ui::RunGuarded([&] { mail = WriteClientRecord(session_, session_.Exam.ExamCode); })) {
+    emit recordWritten(MailText(mail));
+    return true;
+  }
+  // The error box has said why (a missing archive folder, a code that names
+  // no file of it). Nothing typed may be lost, and the examined person must
+  // not be shut in a window that can only close by writing.
+  return ui::Services().MessageBox(this, ui::AppTitle(), QString::fromUtf8(kLeaveUnsavedQuestion),
+                                   ui::MsgButtons::YesNo, ui::MsgIcon::Warning) == ui::MsgResult::Yes;
 }
 
 } // namespace pellix::client

@@ -2,9 +2,11 @@
 // The client's answer window (the answer entry itself is shared with the
 // examiner program, see shared/answer_window.h). No beep and no password: the
 // window closes only with item 300 on screen, or at once with Shift+Q, and
-// every close writes the client record, whose mail text it hands on. The
-// windows it opens are asked for with the signals below, which the wiring in
-// forms.cpp connects.
+// every close writes the client record, whose mail text it hands on. When the
+// record cannot be written, the error box is followed by the question whether
+// to leave without it: the answers stay in the open examination, and the next
+// test's close writes them. The windows it opens are asked for with the
+// signals below, which the wiring in forms.cpp connects.
 
 #include "shared/answer_window.h"
 
@@ -39,9 +41,12 @@ protected:
   void ShiftQPressed() override;
   void FormActivate() override;
   void FormCloseQuery(bool& canClose) override;
-  void FormClose() override;
 
 private:
+  // Writes the record and hands its mail text on; true when written or when
+  // the user chose to leave without it.
+  bool WriteRecordOrLeaveUnsaved();
+
   ClientSession& session_;
 };
 

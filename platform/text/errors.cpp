@@ -47,4 +47,8 @@ FileError FileError::InvalidName(const std::string& path) { return FileError(Kin
 
 ConversionError::ConversionError() : Error("Invalid numeric input") {}
 
+ConversionError::ConversionError(std::string path)
+    : Error(path.empty() ? "Invalid numeric input" : "Invalid numeric input: " + path),
+      path_(std::move(path)) {}
+
 } // namespace pellix

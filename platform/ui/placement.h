@@ -10,4 +10,8 @@ namespace pellix::ui {
 // available area.
 void ShowMaximized(QWidget& window);
 
+// Moves the window, at the size its layout gives it now, to the centre of the
+// screen (the screen size of the installed services).
+void CentreOnScreen(QWidget& window);
+
 } // namespace pellix::ui

@@ -129,16 +129,20 @@ TEST_F(AnswerWindow, AtTheComputerTheEndOfTestNoticeClosesTheWindowWithoutAPassw
   EXPECT_EQ(ModalCount(QStringLiteral("InstrukForm")), 1);
 }
 
-TEST_F(AnswerWindow, ARecordThatCannotBeWrittenKeepsTheWindowOpenOnTheSameItem) {
+TEST_F(AnswerWindow, ARecordThatCannotBeWrittenIsReportedAndTheWindowStaysWhenAsked) {
   NewExamination(QStringLiteral("NOARCH"));
   std::filesystem::remove_all(folder / "archivum");
   BookletTest([this](QDialog& answers) {
     Key(answers, Qt::Key_Left);
+    Fakes().boxAnswers = {ui::MsgResult::Ok, ui::MsgResult::No};
     Key(answers, Qt::Key_Q, Qt::ShiftModifier);
     EXPECT_TRUE(answers.isVisible());
     EXPECT_EQ(session.CurrentItem, 2);
-    ASSERT_EQ(Fakes().boxes.size(), 1u);
-    EXPECT_TRUE(Fakes().boxes[0].text.contains(QStringLiteral("archivum/NOARCH.j3k")));
+    const std::vector<QString> boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("archivum/NOARCH.j3k")));
+    EXPECT_TRUE(boxes[1].contains(QStringLiteral("Kilép a válaszadásból mentés nélkül?")));
+    EXPECT_EQ(Fakes().boxes[1].buttons, ui::MsgButtons::YesNo);
     EXPECT_FALSE(F().HatterForm->isVisible());
     EXPECT_TRUE(Main().isVisible());
     EXPECT_TRUE(MailMemo(F()).isEmpty());
@@ -151,7 +155,7 @@ TEST_F(AnswerWindow, ARecordThatCannotBeWrittenKeepsTheWindowOpenOnTheSameItem) 
   EXPECT_TRUE(MailMemo(F()).startsWith(QStringLiteral("#=j3k;\nNOARCH\n")));
 }
 
-TEST_F(AnswerWindow, ACodeKeptByCancelThatIsNoFileNameIsRefusedAndTheTestStillEnds) {
+TEST_F(AnswerWindow, ACodeKeptByCancelThatIsNoFileNameIsRefusedAndTheAnswersWaitForAGoodOne) {
   NewExamination(QStringLiteral("JO"));
   onModal["SzemAd"] = [this](QDialog& dialog) { AnswerPersonalData(dialog, QStringLiteral("../KI")); };
   Run("szemlyiadatok1");
@@ -159,17 +163,22 @@ TEST_F(AnswerWindow, ACodeKeptByCancelThatIsNoFileNameIsRefusedAndTheTestStillEn
   ForgetCalls();
   BookletTest([this](QDialog& answers) {
     Key(answers, Qt::Key_Right);
-    Key(answers, Qt::Key_Q, Qt::ShiftModifier);
+    Key(answers, Qt::Key_Q, Qt::ShiftModifier); // the error box, then "Igen": leave without the record
     EXPECT_FALSE(answers.isVisible());
   });
-  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  ASSERT_EQ(Fakes().boxes.size(), 2u);
   EXPECT_TRUE(Fakes().boxes[0].text.startsWith(QStringLiteral("I/O error 123: ")));
   for (const auto& entry : std::filesystem::directory_iterator(folder / "archivum"))
     EXPECT_EQ(entry.path().filename(), ".keep");
   EXPECT_FALSE(std::filesystem::exists(folder.path() + "KI.j3k"));
   EXPECT_TRUE(MailMemo(F()).isEmpty());
-  // The answers wait for a code that can name the record.
   EXPECT_EQ(session.Exam.Answers[1], kFalse);
+
+  // A good code, and the test ended again: the record holds the answers.
+  onModal["SzemAd"] = [this](QDialog& dialog) { AnswerPersonalData(dialog, QStringLiteral("JO2")); };
+  Run("szemlyiadatok1");
+  BookletTest([this](QDialog& answers) { Key(answers, Qt::Key_Q, Qt::ShiftModifier); });
+  EXPECT_TRUE(Record("JO2").starts_with("1 30 8 Anonim\r\n2" + std::string(29, '3')));
 }
 
 } // namespace

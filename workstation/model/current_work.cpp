@@ -14,6 +14,7 @@ void ForgetExaminationExtras(Session& session) {
 
 void ResetExamination(Session& session) {
   ResetForNewExamination(session.Exam);
+  session.AnswersUnsaved = false;
   session.CurrentItem = 1;
   session.CodeField.clear();
   session.Scores = ScoreSet{};

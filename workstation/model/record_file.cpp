@@ -138,13 +138,14 @@ void WriteRecord(Session& session, const std::string& code) {
     fileCode = "aktualis"; // never a nameless ".jb3"
   }
   WriteTextLines(RecordPath(session, fileCode), RecordLines(session.Exam));
+  session.AnswersUnsaved = false;
   session.Events.Notify(ModelEvent::RecordWritten);
   WriteTextLines(NotebookFile(session), session.Exam.Notebook);
   ComputeResults(session);
 }
 
 bool ReadRecord(Session& session, const std::string& path) {
-  RecordContent content = ParseRecord(ReadTextFile(path), path);
+  RecordContent content = NamingFile(path, [&] { return ParseRecord(ReadTextFile(path), path); });
   WriteTextLines(OpinionFile(session), content.opinion);
   WriteTextLines(NotebookFile(session), content.notebook);
 
@@ -155,6 +156,7 @@ bool ReadRecord(Session& session, const std::string& path) {
   exam.Age = content.age;
   exam.Schooling = content.schooling;
   exam.Answers = content.answers;
+  session.AnswersUnsaved = false;
   if (content.date)
     exam.ExamDate = std::move(*content.date);
   if (content.examiner)
@@ -182,7 +184,7 @@ RecordPreview PreviewRecord(const std::string& path, const std::string& headerFo
     preview.picture = ResolvePath(picturePath);
 
   TextReader reader(ReadTextFile(path));
-  const RecordHead head = ReadHead(reader);
+  const RecordHead head = NamingFile(path, [&] { return ReadHead(reader); });
   const std::string name = reader.ReadLine(); // with its leading blank
   for (int line = 2; line <= 5; ++line)
     reader.SkipLine();
