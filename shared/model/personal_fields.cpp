@@ -4,19 +4,12 @@
 #include "platform/text/text_reader.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace pellix {
 
 int ClampAge(long long age) { return static_cast<int>(std::clamp<long long>(age, kMinAge, kMaxAge)); }
 
-int AgeOnLeavingField(std::string_view text) {
-  const long long value = ParseInt(text);
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-    throw ConversionError();
-  return ClampAge(value);
-}
+int AgeOnLeavingField(std::string_view text) { return ClampAge(ParseInt32(text)); }
 
 int AgeForClosing(std::string_view text) {
   try {

@@ -8,9 +8,9 @@ std::string NotebookHeading(const std::string& code) { return "notesz: " + code;
 
 std::string OpinionHeading(const std::string& code) { return "vélemény: " + code; }
 
-std::vector<std::string> StartWorkFile(const std::string& path, const std::string& heading) {
-  // A lone CR before the CR LF: read as lines, the heading and an empty line.
-  const std::string text = heading + "\r\r\n";
+std::vector<std::string> StartWorkFile(const std::string& path, const std::string& heading,
+                                       const std::vector<std::string>& following) {
+  const std::string text = heading + "\r\r\n" + JoinLinesCrLf(following);
   ReplaceTextFile(path, text);
   return SplitLines(text);
 }

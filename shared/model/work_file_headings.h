@@ -12,8 +12,10 @@ namespace pellix {
 std::string NotebookHeading(const std::string& code);
 std::string OpinionHeading(const std::string& code);
 
-// Replaces the file at path with the heading followed by CR CR LF and returns
-// the file's lines (the heading and an empty line). Throws FileError.
-std::vector<std::string> StartWorkFile(const std::string& path, const std::string& heading);
+// Replaces the file at path with the heading followed by CR CR LF (read as
+// lines, the heading and an empty line), then the following lines, and
+// returns the file's lines. Throws FileError.
+std::vector<std::string> StartWorkFile(const std::string& path, const std::string& heading,
+                                       const std::vector<std::string>& following = {});
 
 } // namespace pellix

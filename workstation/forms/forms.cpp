@@ -10,6 +10,7 @@
 #include "workstation/forms/about.h"
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/brasko.h"
 #include "workstation/forms/csatdiag.h"
 #include "workstation/forms/diag.h"
 #include "workstation/forms/ezaz.h"
@@ -20,11 +21,14 @@
 #include "workstation/forms/main.h"
 #include "workstation/forms/megnyit.h"
 #include "workstation/forms/nagyhelp.h"
+#include "workstation/forms/notesz.h"
 #include "workstation/forms/overwrite.h"
 #include "workstation/forms/pw.h"
+#include "workstation/forms/robot.h"
 #include "workstation/forms/skmutat.h"
 #include "workstation/forms/standval.h"
 #include "workstation/forms/szemadat.h"
+#include "workstation/forms/velemeny.h"
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/vv_lista.h"
 #include "workstation/forms/wordcsat.h"
@@ -100,6 +104,18 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::AboutForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::bigHelpRequested, &main,
                    Call(forms, &Forms::NagyHelpForm, &TNagyHelpForm::ShowHelpFile));
+  QObject::connect(&main, &TMainForm::opinionRequested, &main,
+                   Call(forms, &Forms::VelemenyForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::literatureCollectionRequested, &main,
+                   Call(forms, &Forms::RobotForm, &Form::ShowNonModal));
+  QObject::connect(&main, &TMainForm::notebookRequested, &main, [&forms](bool readOnly) {
+    if (TNoteszForm* notebook = forms.NoteszForm) {
+      notebook->SetReadOnly(readOnly);
+      notebook->ShowModal();
+    }
+  });
+  QObject::connect(&main, &TMainForm::interpretationGeneratorRequested, &main,
+                   Call(forms, &Forms::BraskoForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::itemViewerRequested, &main,
                    Call(forms, &Forms::SkMutatForm, &Form::ShowNonModal));
   QObject::connect(&main, &TMainForm::wordHandOverRequested, &main,
@@ -171,9 +187,9 @@ void ConnectDiagForm(TDiagForm& diagrams, Forms& forms) {
                    Call(forms, &Forms::SkMutatForm, &ui::Form::ShowNonModal));
   QObject::connect(&diagrams, &TDiagForm::baseScaleChosen, &diagrams,
                    Call(forms, &Forms::SkMutatForm, &TSkMutatForm::ChooseScale));
-  // CONNECTION POINT, notebook (NoteszForm): notebookAppendRequested() ->
-  // AppendClipboardToNotesz, when the notebook lands; until then a memo's
-  // text goes to the clipboard only.
+  // A memo's text copied to the clipboard goes on into the notebook.
+  QObject::connect(&diagrams, &TDiagForm::notebookAppendRequested, &diagrams,
+                   Call(forms, &Forms::NoteszForm, &TNoteszForm::AppendClipboardToNotesz));
 }
 
 void ConnectJelszoForm(TJelszoForm& prompt, Forms& forms) {
@@ -198,6 +214,23 @@ void ConnectOverWriteForm(TOverWriteForm& warning, Forms& forms) {
 void ConnectKalendForm(TKalendForm& picker, Forms& forms) {
   QObject::connect(&picker, &TKalendForm::dateChosen, &picker,
                    Call(forms, &Forms::SzemAd, &TSzemAd::SetDateText));
+}
+
+// The notebook and the opinion. Their help opens over them modally: a window
+// shown without waiting behind a modal one could be neither used nor closed.
+void ConnectCurrentWorkText(TCurrentWorkTextForm& text, Forms& forms) {
+  QObject::connect(&text, &TCurrentWorkTextForm::helpRequested, &text, [&forms](const std::string& path) {
+    if (forms.HelpForm)
+      forms.HelpForm->ShowHelp(path, true);
+  });
+  QObject::connect(&text, &TCurrentWorkTextForm::guideMoved, &text,
+                   Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+}
+
+void ConnectRobotForm(TRobotForm& collection, Forms& forms) {
+  // The notebook keeps the read-only setting its last opener gave it.
+  QObject::connect(&collection, &TRobotForm::collected, &collection,
+                   Call(forms, &Forms::NoteszForm, &ui::Form::ShowModal));
 }
 
 // The viewer's current item is the answer window's, also while that window
@@ -257,20 +290,22 @@ constexpr StartRow kStartOrder[] = {
     {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>, nullptr},
     {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>,
      Wire<&Forms::MegnyitForm, ConnectMegnyitForm>},
-    {14, "VelemenyForm", nullptr, nullptr},
+    {14, "VelemenyForm", Create<TVelemenyForm, &Forms::VelemenyForm>,
+     Wire<&Forms::VelemenyForm, ConnectCurrentWorkText>},
     {15, "WordCsatForm", Create<TWordCsatForm, &Forms::WordCsatForm>,
      Wire<&Forms::WordCsatForm, ConnectWordCsatForm>},
     {16, "EzAzForm", CreateEzAzForm, Wire<&Forms::EzAzForm, ConnectEzAzForm>},
     {17, "CsatDiagForm", Create<TCsatDiagForm, &Forms::CsatDiagForm>,
      Wire<&Forms::CsatDiagForm, ConnectCsatDiagForm>},
-    {18, "NoteszForm", nullptr, nullptr},
+    {18, "NoteszForm", Create<TNoteszForm, &Forms::NoteszForm>,
+     Wire<&Forms::NoteszForm, ConnectCurrentWorkText>},
     {19, "AboutForm", Create<TAboutForm, &Forms::AboutForm>, nullptr},
     {20, "PwForm", Create<TPwForm, &Forms::PwForm>, nullptr},
     {21, "BefejezForm", CreateBefejezForm, nullptr},
     {22, "UtotesztForm", CreateUtotesztForm, nullptr},
     {23, "StatForm", nullptr, nullptr},
     {24, "NagyHelpForm", Create<TNagyHelpForm, &Forms::NagyHelpForm>, nullptr},
-    {25, "RobotForm", nullptr, nullptr},
+    {25, "RobotForm", Create<TRobotForm, &Forms::RobotForm>, Wire<&Forms::RobotForm, ConnectRobotForm>},
     {26, "VV_lista", Create<TVV_lista, &Forms::VV_lista>, nullptr},
     {27, "OverWriteForm", Create<TOverWriteForm, &Forms::OverWriteForm>,
      Wire<&Forms::OverWriteForm, ConnectOverWriteForm>},
@@ -284,7 +319,7 @@ constexpr StartRow kStartOrder[] = {
      Wire<&Forms::SkMutatForm, ConnectSkMutatForm>},
     {35, "DatCsinalForm", nullptr, nullptr},
     {36, "v1_v6_Form", nullptr, nullptr},
-    {37, "BraskoForm", nullptr, nullptr},
+    {37, "BraskoForm", Create<TBraskoForm, &Forms::BraskoForm>, nullptr},
 };
 static_assert(std::size(kStartOrder) == 37);
 

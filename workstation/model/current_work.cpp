@@ -30,4 +30,9 @@ void StartCurrentWork(Session& session) {
   session.Exam.Opinion = std::move(opinion);
 }
 
+void StartNotebook(Session& session, const std::vector<std::string>& following) {
+  session.Exam.Notebook =
+      StartWorkFile(NotebookFile(session), NotebookHeading(session.Exam.ExamCode), following);
+}
+
 } // namespace pellix
