@@ -1,4 +1,4 @@
-#include "workstation/model/main_caption.h"
+#include "shared/model/main_caption.h"
 
 namespace pellix {
 
