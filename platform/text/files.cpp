@@ -5,6 +5,7 @@
 #include "platform/text/utf8.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -45,6 +46,16 @@ void RefuseWriteProtected(const std::string& real, const std::string& path) {
     return; // a new file
   if ((st.st_mode & 0222) == 0 || (::access(real.c_str(), W_OK) != 0 && errno == EACCES))
     throw FileError(FileError::Kind::AccessDenied, 5, path);
+}
+
+// Files are read and appended to only when they are regular files; their size.
+std::uintmax_t RegularFileSize(int fd, const std::string& path) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    throw FileError::FromErrno(errno, path);
+  if (!S_ISREG(st.st_mode))
+    throw FileError(FileError::Kind::AccessDenied, 5, path);
+  return static_cast<std::uintmax_t>(st.st_size);
 }
 
 void WriteAll(int fd, std::string_view bytes, const std::string& path) {
@@ -96,28 +107,38 @@ bool DirectoryExists(const std::string& path) {
   return fs::is_directory(ResolvePath(path), ec);
 }
 
-std::string ReadFileBytes(const std::string& path) {
+std::string ReadFileBytes(const std::string& path) { return ReadFileBytes(path, kAnyFileLimit); }
+
+std::string ReadFileBytes(const std::string& path, const ReadLimit& limit) {
   const std::string real = ResolvePath(path);
-  const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
     throw FileError::FromErrno(errno, path);
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      const int err = errno;
-      ::close(fd);
-      throw FileError::FromErrno(err, path);
+  try {
+    if (RegularFileSize(fd, path) > limit.maxBytes)
+      throw FileError::TooLarge(path, limit.why);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0) {
+        if (errno == EINTR)
+          continue;
+        throw FileError::FromErrno(errno, path);
+      }
+      if (n == 0)
+        break;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+      if (bytes.size() > limit.maxBytes) // grown while being read
+        throw FileError::TooLarge(path, limit.why);
     }
-    if (n == 0)
-      break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return bytes;
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
-  ::close(fd);
-  return bytes;
 }
 
 void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
@@ -156,10 +177,12 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
 void AppendFileBytes(const std::string& path, std::string_view bytes) {
   const std::string real = ResolvePath(path);
   RefuseWriteProtected(real, path);
-  const int fd = ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // Without O_NONBLOCK, opening a pipe would wait for a reader.
+  const int fd = ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0)
     throw FileError::FromErrno(errno, path);
   try {
+    RegularFileSize(fd, path);
     WriteAll(fd, bytes, path);
   } catch (...) {
     ::close(fd);
@@ -209,11 +232,19 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
 
 std::string ReadTextFile(const std::string& path) { return Cp1250ToUtf8(ReadFileBytes(path)); }
 
+std::string ReadTextFile(const std::string& path, const ReadLimit& limit) {
+  return Cp1250ToUtf8(ReadFileBytes(path, limit));
+}
+
 void ReplaceTextFile(const std::string& path, std::string_view utf8) {
   ReplaceFileBytes(path, Utf8ToCp1250(utf8));
 }
 
 std::vector<std::string> ReadTextLines(const std::string& path) { return SplitLines(ReadTextFile(path)); }
+
+std::vector<std::string> ReadTextLines(const std::string& path, const ReadLimit& limit) {
+  return SplitLines(ReadTextFile(path, limit));
+}
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
   ReplaceTextFile(path, JoinLinesCrLf(lines));

@@ -97,6 +97,34 @@ TEST(Files, WriteProtectedFilesAreRefusedAndOthersKeepTheirMode) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+TEST(Files, ReadersTakeOnlyRegularFilesUpToTheirLimit) {
+  TempFolder dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe.jb3").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.jb3");
+  dir.MakeFolder("folder.jb3");
+  for (const char* name : {"pipe.jb3", "zero.jb3", "folder.jb3"}) {
+    try {
+      ReadFileBytes(dir / name);
+      ADD_FAILURE() << name << ": no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), "File access denied: " + dir / name);
+    }
+  }
+  // Nothing waits for a reader of the pipe either.
+  EXPECT_THROW(AppendToFile(dir / "pipe.jb3", "x"), FileError);
+
+  dir.Write("big.dat", std::string(1001, '1'));
+  constexpr ReadLimit small{1000, "at most 1000 bytes"};
+  EXPECT_EQ(ReadFileBytes(dir / "big.dat", kDataFileLimit).size(), 1001u);
+  try {
+    ReadTextLines(dir / "big.dat", small);
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileError::Kind::TooLarge);
+    EXPECT_EQ(std::string(e.what()), "File too large (at most 1000 bytes): " + dir / "big.dat");
+  }
+}
+
 TEST(Files, AppendCreatesAMissingFile) {
   TempFolder dir;
   AppendToFile(dir / "stat.dat", "K\xC3\xB3"

@@ -13,6 +13,7 @@
 #include "workstation/model/record_tags.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace pellix::test {
 namespace {
@@ -302,6 +303,41 @@ TEST_F(RecordFile, BrokenRecordChangesNothing) {
   EXPECT_EQ(folder.Read("aktualis/velem.txt"), velem);
   EXPECT_EQ(folder.Read("aktualis/notesz.txt"), notesz);
   EXPECT_EQ(folder.Read("stat/_sum.dat"), stat);
+}
+
+TEST_F(RecordFile, FilesThatAreNoRecordsAreRefusedNamingTheFile) {
+  const std::string archive = folder / "archivum/";
+  ASSERT_EQ(::mkfifo((archive + "FIFO.jb3").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", archive + "ZERO.jb3");
+  std::string hugeName = RecordBytes("1 30 8 ", '1', {"HUGE"});
+  hugeName.insert(7, std::string(17u << 20, 'N')); // a 17 MB name in line 1
+  WriteArchive("HUGE.jb3", hugeName);
+  const std::string tooLarge =
+      "File too large (a record is a few kilobytes, at most 1 MB is read): " + archive + "HUGE.jb3";
+  struct Case {
+    const char* file;
+    std::string message;
+  };
+  const Case cases[] = {{"FIFO.jb3", "File access denied: " + archive + "FIFO.jb3"},
+                        {"ZERO.jb3", "File access denied: " + archive + "ZERO.jb3"},
+                        {"HUGE.jb3", tooLarge}};
+  const Session before = session;
+  for (const auto& c : cases) {
+    for (const bool preview : {false, true}) {
+      try {
+        if (preview)
+          PreviewRecord(archive + c.file, folder / "harnwick/");
+        else
+          ReadRecord(session, archive + c.file);
+        ADD_FAILURE() << c.file << ": no error";
+      } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), c.message) << c.file << preview;
+      }
+    }
+  }
+  EXPECT_EQ(session.Exam.ExamCode, before.Exam.ExamCode);
+  EXPECT_FALSE(folder.Exists("aktualis/velem.txt"));
+  EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
 }
 
 TEST_F(RecordFile, LoadingForgetsThePreviousExaminationsBlocksAndPairTexts) {

@@ -99,7 +99,7 @@ StoredPassword ParsePasswordLine(const std::string& line, const std::string& fil
 }
 
 StoredPassword LoadProgramPassword(const std::string& standardDatPath) {
-  const std::vector<std::string> lines = ReadTextLines(standardDatPath);
+  const std::vector<std::string> lines = ReadTextLines(standardDatPath, kDataFileLimit);
   if (lines.size() < kPasswordLineNumber)
     throw BadPasswordFile(standardDatPath, "fewer than 20 lines");
   return ParsePasswordLine(lines[kPasswordLineNumber - 1], standardDatPath);

@@ -152,7 +152,8 @@ void WriteRecord(Session& session, const std::string& code) {
 }
 
 bool ReadRecord(Session& session, const std::string& path) {
-  RecordContent content = NamingFile(path, [&] { return ParseRecord(ReadTextFile(path), path); });
+  RecordContent content =
+      NamingFile(path, [&] { return ParseRecord(ReadTextFile(path, kRecordFileLimit), path); });
   WriteTextLines(OpinionFile(session), content.opinion);
   WriteTextLines(NotebookFile(session), content.notebook);
 
@@ -190,7 +191,7 @@ RecordPreview PreviewRecord(const std::string& path, const std::string& headerFo
   if (FileExists(picturePath))
     preview.picture = ResolvePath(picturePath);
 
-  TextReader reader(ReadTextFile(path));
+  TextReader reader(ReadTextFile(path, kRecordFileLimit));
   const RecordHead head = NamingFile(path, [&] { return ReadHead(reader); });
   const std::string name = reader.ReadLine(); // with its leading blank
   for (int line = 2; line <= 5; ++line)
