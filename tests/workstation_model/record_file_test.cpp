@@ -305,6 +305,46 @@ TEST_F(RecordFile, BrokenRecordChangesNothing) {
   EXPECT_EQ(folder.Read("stat/_sum.dat"), stat);
 }
 
+TEST_F(RecordFile, ACodeWithForbiddenCharactersFromTheFileNameIsRefusedAndWritesNothing) {
+  FillAbc12();
+  WriteRecord(session, "ABC12");
+  const std::string stat = folder.Read("stat/_sum.dat");
+  const std::string notesz = folder.Read("aktualis/notesz.txt");
+  struct Case {
+    const char* name;
+    const char* shown; // the name as the message shows it
+    const char* character;
+  };
+  const Case cases[] = {
+      {"NL\nFAKE\t2099.jb3", "NL\\nFAKE\\t2099.jb3", "\\n"},
+      {"AB\nCD.jb3", "AB\\nCD.jb3", "\\n"},
+      {"TAB\tX.jb3", "TAB\\tX.jb3", "\\t"},
+      {"CR\rX.jb3", "CR\\rX.jb3", "\\r"},
+      {"A B.jb3", "A B.jb3", " "},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes =
+        RecordBytes("1 30 8 x", '1', {"AB", "<date=2003.05.12.>", "<vv=Minta B\xE9la>"});
+    const std::string path = WriteArchive(c.name, bytes);
+    try {
+      ReadRecord(session, path);
+      ADD_FAILURE() << c.shown << ": loaded";
+    } catch (const Error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("A rekord kódja (a fájl neve az első pontig) tiltott karaktert "
+                            "tartalmaz (") +
+                    c.character + "), ezért nem tölthető be: " + folder.path() + "archivum/" + c.shown);
+    }
+    EXPECT_EQ(folder.Read(std::string("archivum/") + c.name), bytes) << c.shown;
+  }
+  EXPECT_EQ(session.Exam.ExamCode, "ABC12");
+  EXPECT_EQ(folder.Read("stat/_sum.dat"), stat);
+  EXPECT_EQ(folder.Read("aktualis/notesz.txt"), notesz);
+  // The check is the code check's: accented letters, "-" and "_" load.
+  EXPECT_TRUE(ReadRecord(session, WriteArchive("Kövér_a-1.jb3", RecordBytes("1 30 8 x", '1', {"K"}))));
+  EXPECT_EQ(session.Exam.ExamCode, "Kövér_a-1");
+}
+
 TEST_F(RecordFile, FilesThatAreNoRecordsAreRefusedNamingTheFile) {
   const std::string archive = folder / "archivum/";
   ASSERT_EQ(::mkfifo((archive + "FIFO.jb3").c_str(), 0644), 0);

@@ -3,7 +3,9 @@
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/text/text_reader.h"
+#include "platform/text/utf8.h"
 #include "workstation/model/current_work.h"
+#include "workstation/model/personal_data.h"
 #include "workstation/model/record_tags.h"
 #include "workstation/model/results.h"
 #include "workstation/model/text_helpers.h"
@@ -73,6 +75,18 @@ void ReadSections(const std::vector<std::string>& lines, std::size_t next, Recor
       next = lines.size();
     }
   }
+}
+
+// The code of a record is its file name up to the first ".": a name whose
+// code holds a character that the code check forbids (a line end, a tab) was
+// not written by this program and would split the lines and fields of the
+// files the code goes into.
+void RefuseForeignRecordName(const std::string& path) {
+  const auto forbidden = FindForbiddenCodeChar(TextBeforeDot(FileName(path)));
+  if (!forbidden)
+    return;
+  throw Error("A rekord kódja (a fájl neve az első pontig) tiltott karaktert tartalmaz (" +
+              VisibleControls(forbidden->character) + "), ezért nem tölthető be: " + VisibleControls(path));
 }
 
 std::string AnswerDigits(const Examination& exam, int first, int count) {
@@ -152,6 +166,7 @@ void WriteRecord(Session& session, const std::string& code) {
 }
 
 bool ReadRecord(Session& session, const std::string& path) {
+  RefuseForeignRecordName(path);
   RecordContent content =
       NamingFile(path, [&] { return ParseRecord(ReadTextFile(path, kRecordFileLimit), path); });
   WriteTextLines(OpinionFile(session), content.opinion);

@@ -71,7 +71,9 @@ void WriteRecord(Session& session, const std::string& code);
 // BookletMode stay. Returns true when the caller shows the personal-data
 // dialog next (neither ListExportActive nor GroupAttachActive is set).
 // Throws FileError or ConversionError; a file that cannot be read or parsed
-// changes nothing.
+// changes nothing. A file whose code (its name up to the first ".") holds a
+// character that the code check forbids is refused (Error naming the file)
+// before it is read.
 bool ReadRecord(Session& session, const std::string& path);
 
 // The head of a record for the open-record dialog.
