@@ -222,6 +222,11 @@ TEST_F(RecordFile, EmptyNameAndStrayDigitsRoundTrip) {
   EXPECT_EQ(session.Exam.ExamineeName, "");
   EXPECT_EQ(session.Exam.Age, 40);
   EXPECT_FALSE(session.Exam.IsMale);
+  // Blanks after an answer line's digits are no answers.
+  std::string blanks = RecordBytes("1 30 8 x", '1', {"G"});
+  blanks.insert(blanks.find("\r\nG\r\n"), " \t");
+  ReadRecord(session, WriteArchive("G.jb3", blanks));
+  EXPECT_EQ(session.Exam.ExamCode, "G");
 }
 
 TEST_F(RecordFile, EmptyCodeFieldSavesAsAktualis) {
@@ -266,12 +271,24 @@ TEST_F(RecordFile, BrokenRecordChangesNothing) {
   letter[20] = 'x';
   std::string shortLine = RecordBytes("1 30 8 x", '1', {"B"});
   shortLine.erase(shortLine.find("\r\n") + 2, 1);
+  // Answers beyond the line's 90 (30): 301 answers, 1,000 answers.
+  const std::string lines = RecordBytes("1 30 8 x", '1', {"B"});
+  const std::size_t line5End = lines.find("\r\nB\r\n");
+  std::string answers301 = lines;
+  answers301.insert(line5End, "2");
+  std::string answers1000 = lines;
+  answers1000.insert(line5End, std::string(700, '1'));
+  std::string line2Longer = lines;
+  line2Longer.insert(lines.find("\r\n") + 2 + 90, "1");
   struct Case {
     const char* what;
     std::string bytes;
   };
   const Case cases[] = {{"a letter in an answer line", letter},
                         {"a short answer line", shortLine},
+                        {"301 answers", answers301},
+                        {"1,000 answers", answers1000},
+                        {"91 answers in line 2", line2Longer},
                         {"a broken number in line 1", RecordBytes("1 3x 8 x", '1', {"B"})},
                         {"an empty file", ""},
                         {"only four answer lines", RecordBytes("1 30 8 x", '1', {}).substr(0, 290)}};

@@ -43,7 +43,10 @@ void ReadAnswers(TextReader& reader, std::array<std::uint8_t, kItemCount + 1>& a
         throw ConversionError();
       answers[item++] = static_cast<std::uint8_t>(c - '0');
     }
-    reader.SkipLine();
+    // More answers than the line holds (301 or 1,000 of them) would vanish
+    // at the next save: such a record is broken. Trailing blanks are no answers.
+    if (reader.ReadLine().find_first_not_of(" \t") != std::string::npos)
+      throw ConversionError();
   }
 }
 

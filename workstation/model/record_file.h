@@ -38,7 +38,8 @@ struct RecordContent {
 
 // Parses a record's text (UTF-8, as decoded from the file); fileName gives
 // the code. A number in line 1 that is no number, and an answer line shorter
-// than its 90 (30) digits or holding another character, throw ConversionError
+// than its 90 (30) digits, longer (blanks aside) or holding another
+// character, throw ConversionError
 // (ReadRecord and PreviewRecord name the file in it).
 // The opinion runs up to the next "velem" or "notesz" tag line, so opinion
 // lines beginning with "<" are kept.
