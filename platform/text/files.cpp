@@ -4,12 +4,16 @@
 #include "platform/text/errors.h"
 #include "platform/text/utf8.h"
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +50,48 @@ void RefuseWriteProtected(const std::string& real, const std::string& path) {
     return; // a new file
   if ((st.st_mode & 0222) == 0 || (::access(real.c_str(), W_OK) != 0 && errno == EACCES))
     throw FileError(FileError::Kind::AccessDenied, 5, path);
+}
+
+constexpr std::string_view kTemporaryPrefix = ".pellix-";
+constexpr std::string_view kSaveTag = "save-";
+
+bool IsRandomPart(std::string_view text) {
+  if (text.size() != 6)
+    return false;
+  for (const char c : text)
+    if (!std::isalnum(static_cast<unsigned char>(c)))
+      return false;
+  return true;
+}
+
+bool ProcessRuns(long long pid) {
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+    return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// ".pellix-save-<pid>-XXXXXX" of a process that is gone, or ".pellix-XXXXXX".
+bool IsStaleTemporaryName(std::string_view name) {
+  if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix)
+    return false;
+  name.remove_prefix(kTemporaryPrefix.size());
+  if (IsRandomPart(name))
+    return true; // the earlier form
+  if (name.substr(0, kSaveTag.size()) != kSaveTag)
+    return false;
+  name.remove_prefix(kSaveTag.size());
+  long long pid = 0;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (ec != std::errc() || end == name.data() || *end != '-')
+    return false;
+  return IsRandomPart(name.substr(static_cast<std::size_t>(end - name.data()) + 1)) && !ProcessRuns(pid);
+}
+
+void RemoveIfStale(const fs::directory_entry& entry) {
+  std::error_code ec;
+  if (entry.is_regular_file(ec) && !entry.is_symlink(ec) &&
+      IsStaleTemporaryName(entry.path().filename().string()))
+    fs::remove(entry.path(), ec);
 }
 
 // Files are read and appended to only when they are regular files; their size.
@@ -141,12 +187,27 @@ std::string ReadFileBytes(const std::string& path, const ReadLimit& limit) {
   }
 }
 
+void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive) {
+  std::error_code ec;
+  const fs::path root = folder.empty() ? fs::path(".") : fs::path(ResolvePath(folder));
+  if (recursive) {
+    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec))
+      RemoveIfStale(*it);
+  } else {
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+      RemoveIfStale(*it);
+  }
+}
+
 void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
   const std::string real = ResolvePath(path);
   RefuseWriteProtected(real, path);
   const auto slash = real.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : real.substr(0, slash + 1);
-  std::string temp = folder + ".pellix-XXXXXX";
+  RemoveStaleTemporaryFiles(folder);
+  std::string temp =
+      folder + std::string(kTemporaryPrefix) + std::string(kSaveTag) + std::to_string(::getpid()) + "-XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0)
     throw FileError::FromErrno(errno, path);

@@ -39,6 +39,15 @@ std::string ReadFileBytes(const std::string& path, const ReadLimit& limit);
 // permission (by its mode bits, for root too) is refused with "File access
 // denied" and left as it was; otherwise the new file keeps the old one's mode.
 void ReplaceFileBytes(const std::string& path, std::string_view bytes);
+// A save writes a temporary file named ".pellix-save-<process id>-XXXXXX"
+// beside its target. A kill or a crash during the save leaves it behind: it
+// holds a whole copy of the data. Removes from folder (and the folders below
+// it, when recursive) the temporary files of this program that no running
+// process owns: those of a process that is gone, and those of the earlier
+// form ".pellix-XXXXXX", which named no process. What cannot be removed
+// stays; nothing else is touched. Every replacement does this in its folder.
+void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive = false);
+
 // Appends bytes; the file is created when missing. A write-protected file is
 // refused as above, and so is anything but a regular file.
 void AppendFileBytes(const std::string& path, std::string_view bytes);

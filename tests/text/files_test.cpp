@@ -125,6 +125,32 @@ TEST(Files, ReadersTakeOnlyRegularFilesUpToTheirLimit) {
   }
 }
 
+TEST(Files, StaleTemporaryFilesOfASaveAreRemovedAndOthersKept) {
+  TempFolder dir;
+  const std::string alive = ".pellix-save-" + std::to_string(::getppid()) + "-a1B2c3"; // a running process
+  const std::string stale[] = {".pellix-AbC123", ".pellix-save-2147483600-x9Y8z7"};
+  const std::string kept[] = {alive, "rec.jb3", ".hidden", ".pellix-notes", ".pellix-save-12-short"};
+  for (const std::string& name : stale)
+    dir.Write("archivum/" + name, "a whole copy of a record");
+  for (const std::string& name : kept)
+    dir.Write("archivum/" + name, "x");
+  dir.Write("help/sub/.pellix-Deep01", "x");
+  std::filesystem::create_symlink("/dev/null", dir / "archivum/.pellix-Link01");
+
+  // A save into the folder clears it first; its own file names the process.
+  ReplaceFileBytes(dir / "archivum/rec.jb3", "new");
+  for (const std::string& name : stale)
+    EXPECT_FALSE(dir.Exists("archivum/" + name)) << name;
+  for (const std::string& name : kept)
+    EXPECT_TRUE(dir.Exists("archivum/" + name)) << name;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "archivum/.pellix-Link01"));
+  EXPECT_TRUE(dir.Exists("help/sub/.pellix-Deep01"));
+
+  RemoveStaleTemporaryFiles(dir.path(), true);
+  EXPECT_FALSE(dir.Exists("help/sub/.pellix-Deep01"));
+  EXPECT_TRUE(dir.Exists("archivum/" + alive));
+}
+
 TEST(Files, AppendCreatesAMissingFile) {
   TempFolder dir;
   AppendToFile(dir / "stat.dat", "K\xC3\xB3"
