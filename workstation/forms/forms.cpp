@@ -10,7 +10,10 @@
 #include "workstation/forms/about.h"
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/brasko.h"
+#include "workstation/forms/csatdiag.h"
 #include "workstation/forms/diag.h"
+#include "workstation/forms/ezaz.h"
 #include "workstation/forms/help.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/kalend.h"
@@ -18,13 +21,18 @@
 #include "workstation/forms/main.h"
 #include "workstation/forms/megnyit.h"
 #include "workstation/forms/nagyhelp.h"
+#include "workstation/forms/notesz.h"
 #include "workstation/forms/overwrite.h"
 #include "workstation/forms/pw.h"
+#include "workstation/forms/robot.h"
 #include "workstation/forms/skmutat.h"
 #include "workstation/forms/standval.h"
 #include "workstation/forms/szemadat.h"
+#include "workstation/forms/v1_v6.h"
+#include "workstation/forms/velemeny.h"
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/vv_lista.h"
+#include "workstation/forms/wordcsat.h"
 #include "workstation/model/program_password.h"
 #include "workstation/model/session.h"
 
@@ -43,6 +51,9 @@ void Create(Session& session, Forms& forms, QWidget* parent) {
 void CreateProgHibaForm(Session&, Forms& forms, QWidget* parent) {
   forms.ProgHibaForm = new TProgHibaForm(parent);
 }
+
+// The notice of the links imitation needs no session.
+void CreateEzAzForm(Session&, Forms& forms, QWidget* parent) { forms.EzAzForm = new TEzAzForm(parent); }
 
 // --- Wiring ----------------------------------------------------------------
 // Each function connects the signals of one window. The window a signal
@@ -94,8 +105,24 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::AboutForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::bigHelpRequested, &main,
                    Call(forms, &Forms::NagyHelpForm, &TNagyHelpForm::ShowHelpFile));
+  QObject::connect(&main, &TMainForm::opinionRequested, &main,
+                   Call(forms, &Forms::VelemenyForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::literatureCollectionRequested, &main,
+                   Call(forms, &Forms::RobotForm, &Form::ShowNonModal));
+  QObject::connect(&main, &TMainForm::notebookRequested, &main, [&forms](bool readOnly) {
+    if (TNoteszForm* notebook = forms.NoteszForm) {
+      notebook->SetReadOnly(readOnly);
+      notebook->ShowModal();
+    }
+  });
+  QObject::connect(&main, &TMainForm::interpretationGeneratorRequested, &main,
+                   Call(forms, &Forms::BraskoForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::itemViewerRequested, &main,
                    Call(forms, &Forms::SkMutatForm, &Form::ShowNonModal));
+  QObject::connect(&main, &TMainForm::leaderScalesRequested, &main,
+                   Call(forms, &Forms::v1_v6_Form, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::wordHandOverRequested, &main,
+                   Call(forms, &Forms::WordCsatForm, &Form::ShowNonModal));
   // While the prompt is already asking (the answer window's exit), the key
   // waits for that answer.
   QObject::connect(&main, &TMainForm::hotKeyPasswordRequested, &main, [&forms] {
@@ -163,9 +190,9 @@ void ConnectDiagForm(TDiagForm& diagrams, Forms& forms) {
                    Call(forms, &Forms::SkMutatForm, &ui::Form::ShowNonModal));
   QObject::connect(&diagrams, &TDiagForm::baseScaleChosen, &diagrams,
                    Call(forms, &Forms::SkMutatForm, &TSkMutatForm::ChooseScale));
-  // CONNECTION POINT, notebook (NoteszForm): notebookAppendRequested() ->
-  // AppendClipboardToNotesz, when the notebook lands; until then a memo's
-  // text goes to the clipboard only.
+  // A memo's text copied to the clipboard goes on into the notebook.
+  QObject::connect(&diagrams, &TDiagForm::notebookAppendRequested, &diagrams,
+                   Call(forms, &Forms::NoteszForm, &TNoteszForm::AppendClipboardToNotesz));
 }
 
 void ConnectJelszoForm(TJelszoForm& prompt, Forms& forms) {
@@ -192,6 +219,23 @@ void ConnectKalendForm(TKalendForm& picker, Forms& forms) {
                    Call(forms, &Forms::SzemAd, &TSzemAd::SetDateText));
 }
 
+// The notebook and the opinion. Their help opens over them modally: a window
+// shown without waiting behind a modal one could be neither used nor closed.
+void ConnectCurrentWorkText(TCurrentWorkTextForm& text, Forms& forms) {
+  QObject::connect(&text, &TCurrentWorkTextForm::helpRequested, &text, [&forms](const std::string& path) {
+    if (forms.HelpForm)
+      forms.HelpForm->ShowHelp(path, true);
+  });
+  QObject::connect(&text, &TCurrentWorkTextForm::guideMoved, &text,
+                   Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+}
+
+void ConnectRobotForm(TRobotForm& collection, Forms& forms) {
+  // The notebook keeps the read-only setting its last opener gave it.
+  QObject::connect(&collection, &TRobotForm::collected, &collection,
+                   Call(forms, &Forms::NoteszForm, &ui::Form::ShowModal));
+}
+
 // The viewer's current item is the answer window's, also while that window
 // is hidden.
 void ConnectSkMutatForm(TSkMutatForm& viewer, Forms& forms) {
@@ -199,6 +243,26 @@ void ConnectSkMutatForm(TSkMutatForm& viewer, Forms& forms) {
                    Call(forms, &Forms::BevitelForm, &TBevitelForm::ResetItemLabelTops));
   QObject::connect(&viewer, &TSkMutatForm::currentItemChanged, &viewer,
                    Call(forms, &Forms::BevitelForm, &TBevitelForm::ShowCurrentItem));
+}
+
+// The word-processor hand-over: "&Csatolások . . ." shows the links
+// imitation, whose "F&rissítés" shows the notice, whose "rendben" closes the
+// links imitation before the notice itself; "bezár" ends the guide.
+void ConnectWordCsatForm(TWordCsatForm& handOver, Forms& forms) {
+  QObject::connect(&handOver, &TWordCsatForm::linksRequested, &handOver,
+                   Call(forms, &Forms::CsatDiagForm, &ui::Form::ShowModal));
+  QObject::connect(&handOver, &TWordCsatForm::guideMoved, &handOver,
+                   Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+}
+
+void ConnectCsatDiagForm(TCsatDiagForm& links, Forms& forms) {
+  QObject::connect(&links, &TCsatDiagForm::noticeRequested, &links,
+                   Call(forms, &Forms::EzAzForm, &ui::Form::ShowModal));
+}
+
+void ConnectEzAzForm(TEzAzForm& notice, Forms& forms) {
+  QObject::connect(&notice, &TEzAzForm::linksCloseRequested, &notice,
+                   Call(forms, &Forms::CsatDiagForm, &ui::Form::CloseForm));
 }
 
 // --- Start-up order ---------------------------------------------------------
@@ -229,18 +293,22 @@ constexpr StartRow kStartOrder[] = {
     {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>, nullptr},
     {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>,
      Wire<&Forms::MegnyitForm, ConnectMegnyitForm>},
-    {14, "VelemenyForm", nullptr, nullptr},
-    {15, "WordCsatForm", nullptr, nullptr},
-    {16, "EzAzForm", nullptr, nullptr},
-    {17, "CsatDiagForm", nullptr, nullptr},
-    {18, "NoteszForm", nullptr, nullptr},
+    {14, "VelemenyForm", Create<TVelemenyForm, &Forms::VelemenyForm>,
+     Wire<&Forms::VelemenyForm, ConnectCurrentWorkText>},
+    {15, "WordCsatForm", Create<TWordCsatForm, &Forms::WordCsatForm>,
+     Wire<&Forms::WordCsatForm, ConnectWordCsatForm>},
+    {16, "EzAzForm", CreateEzAzForm, Wire<&Forms::EzAzForm, ConnectEzAzForm>},
+    {17, "CsatDiagForm", Create<TCsatDiagForm, &Forms::CsatDiagForm>,
+     Wire<&Forms::CsatDiagForm, ConnectCsatDiagForm>},
+    {18, "NoteszForm", Create<TNoteszForm, &Forms::NoteszForm>,
+     Wire<&Forms::NoteszForm, ConnectCurrentWorkText>},
     {19, "AboutForm", Create<TAboutForm, &Forms::AboutForm>, nullptr},
     {20, "PwForm", Create<TPwForm, &Forms::PwForm>, nullptr},
     {21, "BefejezForm", CreateBefejezForm, nullptr},
     {22, "UtotesztForm", CreateUtotesztForm, nullptr},
     {23, "StatForm", nullptr, nullptr},
     {24, "NagyHelpForm", Create<TNagyHelpForm, &Forms::NagyHelpForm>, nullptr},
-    {25, "RobotForm", nullptr, nullptr},
+    {25, "RobotForm", Create<TRobotForm, &Forms::RobotForm>, Wire<&Forms::RobotForm, ConnectRobotForm>},
     {26, "VV_lista", Create<TVV_lista, &Forms::VV_lista>, nullptr},
     {27, "OverWriteForm", Create<TOverWriteForm, &Forms::OverWriteForm>,
      Wire<&Forms::OverWriteForm, ConnectOverWriteForm>},
@@ -253,8 +321,8 @@ constexpr StartRow kStartOrder[] = {
     {34, "SkMutatForm", Create<TSkMutatForm, &Forms::SkMutatForm>,
      Wire<&Forms::SkMutatForm, ConnectSkMutatForm>},
     {35, "DatCsinalForm", nullptr, nullptr},
-    {36, "v1_v6_Form", nullptr, nullptr},
-    {37, "BraskoForm", nullptr, nullptr},
+    {36, "v1_v6_Form", Create<Tv1_v6_Form, &Forms::v1_v6_Form>, nullptr},
+    {37, "BraskoForm", Create<TBraskoForm, &Forms::BraskoForm>, nullptr},
 };
 static_assert(std::size(kStartOrder) == 37);
 
