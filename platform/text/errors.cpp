@@ -51,6 +51,8 @@ FileError FileError::FromErrno(int err, const std::string& path) {
   }
 }
 
+FileError FileError::InvalidName(const std::string& path) { return FileError(Kind::Io, 123, path); }
+
 ConversionError::ConversionError() : Error("Invalid numeric input") {}
 
 ConversionError::ConversionError(std::string path)

@@ -25,6 +25,8 @@ public:
 
   // Maps an errno value to the runtime's wording.
   static FileError FromErrno(int err, const std::string& path);
+  // A name that cannot be a file of its folder: the runtime's "I/O error 123".
+  static FileError InvalidName(const std::string& path);
 
   Kind kind() const { return kind_; }
   int code() const { return code_; }

@@ -143,6 +143,20 @@ std::string ResolvePath(const std::string& path) {
   return result;
 }
 
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..")
+    return false;
+  std::size_t pos = 0;
+  while (pos < name.size()) {
+    const char32_t ch = NextUtf8(name, pos);
+    if (ch == kInvalidChar || ch < 0x20 || (ch >= 0x7F && ch <= 0x9F))
+      return false;
+    if (std::u32string_view(U"\\/:*?\"<>|").find(ch) != std::u32string_view::npos)
+      return false;
+  }
+  return true;
+}
+
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(ResolvePath(path), ec);

@@ -14,6 +14,12 @@ namespace pellix {
 // path itself is returned, so a new file gets the name as given.
 std::string ResolvePath(const std::string& path);
 
+// Whether name can only ever be one file of the folder it is put in: not
+// empty, not "." or "..", and none of the characters a file name of the
+// other platform cannot hold either (\ / : * ? " < > |) nor a control
+// character.
+bool IsPlainFileName(std::string_view name);
+
 bool FileExists(const std::string& path);      // a regular file, case ignored
 bool DirectoryExists(const std::string& path); // case ignored
 

@@ -174,6 +174,15 @@ TEST(Files, ErrorsCarryTheRuntimeTexts) {
   EXPECT_EQ(std::string(ConversionError().what()), "Invalid numeric input");
 }
 
+TEST(Files, APlainFileNameStaysOneFileOfItsFolder) {
+  for (const char* plain : {"a", ".j3k", "...j3k", "Kód 1.txt", "a.b.c"})
+    EXPECT_TRUE(IsPlainFileName(plain)) << plain;
+  for (const char* other : {"", ".", "..", "a/b", "/a", "a\\b", "c:a", "a*", "a?", "\"a\"", "<a>", "a|b",
+                            "a\tb", "a\x7F", "a\xC2\x85", "a\xFF"})
+    EXPECT_FALSE(IsPlainFileName(other)) << other;
+  EXPECT_EQ(FileError::InvalidName("/x/a:b.j3k").what(), std::string("I/O error 123: /x/a:b.j3k"));
+}
+
 TEST(Files, ExistingNamesAreFoundWithoutRegardToCase) {
   TempFolder dir;
   dir.Write("Archivum/abc.JB3", "x");

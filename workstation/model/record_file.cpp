@@ -4,6 +4,7 @@
 #include "platform/text/files.h"
 #include "platform/text/text_reader.h"
 #include "platform/text/utf8.h"
+#include "shared/model/record_lines.h"
 #include "workstation/model/current_work.h"
 #include "workstation/model/personal_data.h"
 #include "workstation/model/record_tags.h"
@@ -92,13 +93,6 @@ void RefuseForeignRecordName(const std::string& path) {
               VisibleControls(forbidden->character) + "), ezért nem tölthető be: " + VisibleControls(path));
 }
 
-std::string AnswerDigits(const Examination& exam, int first, int count) {
-  std::string digits;
-  for (int i = first; i < first + count; ++i)
-    digits += static_cast<char>('0' + exam.Answers[i] % 10);
-  return digits;
-}
-
 } // namespace
 
 RecordContent ParseRecord(const std::string& text, const std::string& fileName) {
@@ -130,8 +124,7 @@ RecordContent ParseRecord(const std::string& text, const std::string& fileName) 
 std::vector<std::string> RecordLines(const Examination& exam) {
   std::vector<std::string> lines;
   lines.reserve(10 + exam.Opinion.size() + exam.Notebook.size());
-  lines.push_back(std::string(exam.IsMale ? "1" : "2") + " " + std::to_string(exam.Age) + " " +
-                  std::to_string(exam.Schooling) + " " + exam.ExamineeName);
+  lines.push_back(RecordHeaderLine(exam));
   int item = 1;
   for (int length : kAnswerLineLengths) {
     lines.push_back(AnswerDigits(exam, item, length));

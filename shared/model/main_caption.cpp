@@ -1,4 +1,4 @@
-#include "workstation/model/main_caption.h"
+#include "shared/model/main_caption.h"
 
 #include "platform/text/utf8.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The main window's caption: the program's name until an examination is
-// named, then the code, name, age and sex of the examined person.
+// The main window's caption in both programs: the program's name until an
+// examination is named, then the code, name, age and sex of the examined
+// person.
 
 #include "core/examination.h"
 
