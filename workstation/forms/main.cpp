@@ -3,6 +3,7 @@
 #include "documents/competency_document.h"
 #include "documents/job_profile_document.h"
 #include "documents/profile_document.h"
+#include "platform/text/files.h"
 #include "platform/text/folders.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
@@ -84,6 +85,8 @@ void TMainForm::RunCreationSteps() {
   session_.HeaderFolder = headerFolder;
   session_.WizardStep = 0;
   RunGuarded([&] { pellix::InstallNewHeaderPicture(headerFolder); });
+  // Copies of records and settings that a crashed save left behind.
+  pellix::RemoveStaleTemporaryFiles(programFolder, true);
 }
 
 void TMainForm::BuildLoginPanel(QWidget* central) {
