@@ -100,9 +100,13 @@ void DirectoryListBox::Fill() {
   }
   setCurrentRow(count() - 1);
   QDir dir(directory_);
-  const QStringList subs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QString& sub : subs)
-    add(sub, dir.filePath(sub), level);
+  // The filter lets a link to a device (/dev/zero) through as a folder:
+  // only what is a folder once its links are followed is listed.
+  const QFileInfoList subs =
+      dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QFileInfo& sub : subs)
+    if (sub.isDir())
+      add(sub.fileName(), dir.filePath(sub.fileName()), level);
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {}
