@@ -1,5 +1,7 @@
 #include "core/statistics_line.h"
 
+#include "platform/text/utf8.h"
+
 namespace pellix {
 namespace {
 
@@ -38,7 +40,11 @@ std::string PersonFields(const Examination& exam) {
 std::string StatisticsHeader() { return "Kod\tdatum\tnem\tkor\tisk\t" + ScoreColumnNames(); }
 
 std::string StatisticsLine(const Examination& exam, const ScoreSet& scores) {
-  return exam.ExamCode + "\t" + exam.ExamDate + "\t" + PersonFields(exam) + ScoreFields(scores);
+  // The date is free text (the dialog's field, a record's date line): a tab
+  // or line end in it would forge fields or lines, so its control characters
+  // are written out ("\t"). The code's own check keeps them out of the code.
+  return exam.ExamCode + "\t" + VisibleControls(exam.ExamDate) + "\t" + PersonFields(exam) +
+         ScoreFields(scores);
 }
 
 std::string UndatedStatisticsHeader() { return "Kod\tnem\tkor\tisk\t" + ScoreColumnNames(); }

@@ -70,6 +70,15 @@ TEST(StatisticsLine, FieldsOfTheLineInOrder) {
             "ABC12\t2\t34\t12\t" + line.substr(line.find("\t1\t2\t3\t") + 1));
 }
 
+TEST(StatisticsLine, ControlCharactersOfTheDateAreWrittenOut) {
+  Examination exam = test::SampleExamination();
+  exam.ExamDate = "2024.\t05\r\n12.\x7F";
+  const std::string line = StatisticsLine(exam, ScoreSet{});
+  EXPECT_EQ(FieldCount(line), 62u);
+  EXPECT_EQ(line.find_first_of("\r\n\x7F"), std::string::npos);
+  EXPECT_EQ(line.rfind("ABC12\t2024.\\t05\\r\\n12.\\x7F\t2\t", 0), 0u);
+}
+
 TEST_F(ComputeResultsTest, FirstScoringCreatesTheFileWithHeaderAndLine) {
   exam.IsMale = false;
   exam.Age = 34;
