@@ -1,6 +1,7 @@
 #include "core/scale_scoring.h"
 
 #include "core/scale_files.h"
+#include "core/scoring_batch.h"
 #include "core/text_profile.h"
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
@@ -142,36 +143,53 @@ void SetDerivedCodes(ScoreSet& scores, int from, int to) {
     scores.ScaleCodes[k] = kDerivedCodes[k - kBaseScaleCount - 1];
 }
 
+// The parsed content of a data file: what the batch kept, or the file read and
+// parsed into kept. Nothing, after the missing file's message, when the file
+// cannot be opened; a fault of its content throws and keeps nothing.
+template <typename T, typename Parse>
+const T* DataFile(std::optional<T>& kept, const std::string& path, const char* missingMessage, Parse parse) {
+  if (!kept) {
+    const auto text = OpenDataFile(path, missingMessage);
+    if (!text)
+      return nullptr;
+    kept = parse(*text);
+  }
+  return &*kept;
+}
+
 ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
-                       const std::string& normStandard, ScoreSet& scores) {
-  const auto keyText = OpenDataFile(folder + "skala.txt", "Nem találom a SKALA.TXT fájlt!");
-  if (!keyText)
+                       const std::string& normStandard, ScoreSet& scores, ScoringBatch& data) {
+  const auto* keys =
+      DataFile(data.scaleKeys, folder + "skala.txt", "Nem találom a SKALA.TXT fájlt!", ParseScaleKeys);
+  if (!keys)
     return ScoringStatus::Failed;
-  const RawValues raw = ScoreRaw(record, ParseScaleKeys(*keyText), scores);
+  const RawValues raw = ScoreRaw(record, *keys, scores);
 
   const bool standard1980 = normStandard == "1980";
-  const auto normText =
-      OpenDataFile(folder + (standard1980 ? "stand.dat" : "stand2000.dat"), "Nem találom a STAND.DAT fájlt.");
-  if (!normText)
+  const auto* norms = DataFile(standard1980 ? data.norms1980 : data.norms2000,
+                               folder + (standard1980 ? "stand.dat" : "stand2000.dat"),
+                               "Nem találom a STAND.DAT fájlt.", ParseNormTable);
+  if (!norms)
     return ScoringStatus::Failed;
-  ScoreBaseT(record, raw, ParseNormTable(*normText), standard1980 ? "STAND.DAT" : "STAND2000.DAT", scores);
+  ScoreBaseT(record, raw, *norms, standard1980 ? "STAND.DAT" : "STAND2000.DAT", scores);
 
   ScoreFactors(scores);
   SetDerivedCodes(scores, 22, 25);
 
-  const auto leaderText = OpenDataFile(folder + "vezind.dat", "Nem találom a VEZIND.DAT fájlt.");
-  if (!leaderText)
+  const auto* triples = DataFile(data.leaderTriples, folder + "vezind.dat", "Nem találom a VEZIND.DAT fájlt.",
+                                 ParseLeaderTriples);
+  if (!triples)
     return ScoringStatus::Failed;
-  ScoreLeaders(ParseLeaderTriples(*leaderText), scores);
+  ScoreLeaders(*triples, scores);
   SetDerivedCodes(scores, 26, 31);
 
   ScoreBigFive(scores);
   SetDerivedCodes(scores, 32, 36);
 
-  const auto templateText = OpenDataFile(folder + "tab.txt", "Nem találom a TAB.TXT fájlt!");
-  if (!templateText)
+  if (!DataFile(data.profileTemplate, folder + "tab.txt", "Nem találom a TAB.TXT fájlt!",
+                ParseProfileTemplate))
     return ScoringStatus::Failed;
-  WriteTextLines(folder + "jub.out", TextProfileLines(record, scores, ParseProfileTemplate(*templateText)));
+  data.textProfile = ScoringBatch::TextProfile{record, scores};
   return ScoringStatus::Done;
 }
 
@@ -184,11 +202,16 @@ int EducationCategory(int schooling) {
 }
 
 ScoringStatus ScoreScales(const ScoringRecord& record, const std::string& programFolder,
-                          const std::string& normStandard, ScoreSet& scores) {
+                          const std::string& normStandard, ScoreSet& scores, ScoringBatch* batch) {
   for (int k = 1; k <= kBaseScaleCount; ++k)
     scores.RawScores[k] = 0;
+  ScoringBatch single;
   try {
-    return ScoreAll(record, programFolder, normStandard, scores);
+    const ScoringStatus status =
+        ScoreAll(record, programFolder, normStandard, scores, batch ? *batch : single);
+    if (!batch && status == ScoringStatus::Done)
+      single.SaveTextProfile(programFolder);
+    return status;
   } catch (const DataFileFault& fault) {
     ShowMessage(fault.what());
     return ScoringStatus::Failed;

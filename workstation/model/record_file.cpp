@@ -151,9 +151,18 @@ void WriteRecord(Session& session, const std::string& code) {
 }
 
 bool ReadRecord(Session& session, const std::string& path) {
+  LoadRecord(session, path);
+  return !session.ListExportActive && !session.GroupAttachActive;
+}
+
+ScoringStatus LoadRecord(Session& session, const std::string& path) {
   RecordContent content = ParseRecord(ReadTextFile(path), path);
-  WriteTextLines(OpinionFile(session), content.opinion);
-  WriteTextLines(NotebookFile(session), content.notebook);
+  if (session.Batch) {
+    session.Batch->currentWorkPending = true;
+  } else {
+    WriteTextLines(OpinionFile(session), content.opinion);
+    WriteTextLines(NotebookFile(session), content.notebook);
+  }
 
   Examination& exam = session.Exam;
   exam.ExamCode = std::move(content.code);
@@ -175,8 +184,7 @@ bool ReadRecord(Session& session, const std::string& path) {
   ForgetExaminationExtras(session);
 
   session.Events.Notify(ModelEvent::RecordLoaded);
-  ComputeResults(session);
-  return !session.ListExportActive && !session.GroupAttachActive;
+  return ComputeResults(session);
 }
 
 RecordPreview PreviewRecord(const std::string& path, const std::string& headerFolder) {
