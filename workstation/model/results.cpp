@@ -5,6 +5,7 @@
 #include "platform/text/files.h"
 #include "platform/text/messages.h"
 #include "workstation/model/current_work.h"
+#include "workstation/model/record_file.h"
 
 #include <exception>
 #include <filesystem>
@@ -76,6 +77,36 @@ void RunRecordBatch(Session& session, RecordBatch kind, const std::function<void
   flag = false;
   if (!inner)
     FinishBatch(session);
+}
+
+void LoadRecordsInBatch(Session& session, RecordBatch kind, const std::vector<std::string>& paths,
+                        const std::function<void(std::size_t index, bool scored)>& each) {
+  std::vector<std::string> unscored;
+  const auto report = [&unscored] {
+    if (!unscored.empty())
+      ShowMessage(UnscoredRecordsMessage(unscored));
+  };
+  try {
+    RunRecordBatch(session, kind, [&] {
+      for (std::size_t i = 0; i < paths.size(); ++i) {
+        const bool scored = LoadRecord(session, paths[i]) == ScoringStatus::Done;
+        if (!scored)
+          unscored.push_back(session.Exam.ExamCode);
+        each(i, scored);
+      }
+    });
+  } catch (...) {
+    report();
+    throw;
+  }
+  report();
+}
+
+std::string UnscoredRecordsMessage(const std::vector<std::string>& codes) {
+  std::string text = "Hibás számolás miatt nem került a statisztikába: ";
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    text += (i ? ", " : "") + codes[i];
+  return text;
 }
 
 void AppendToStatisticsFile(Session& session, const std::string& path, std::string_view text) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pellix {
 
@@ -29,6 +30,18 @@ enum class RecordBatch { GroupAttach, ListExport };
 // Code that deletes stat/_sum.dat for the batch does so before any record is
 // loaded.
 void RunRecordBatch(Session& session, RecordBatch kind, const std::function<void()>& body);
+
+// Loads the records at paths one after the other inside RunRecordBatch(kind)
+// and calls each(index, scored) after every load. A record whose scoring
+// failed has scores that are not its own, so its caller writes no line for
+// it; such records are named in one message when the run ends, also when a
+// record that cannot be read stops it (its error is passed on).
+void LoadRecordsInBatch(Session& session, RecordBatch kind, const std::vector<std::string>& paths,
+                        const std::function<void(std::size_t index, bool scored)>& each);
+
+// "Hibás számolás miatt nem került a statisztikába: " + the codes, separated
+// by ", ".
+std::string UnscoredRecordsMessage(const std::vector<std::string>& codes);
 
 // AppendToFile for the statistics files, also inside a batch: text for
 // stat/_sum.dat itself goes into the batch's buffer, so that the order of
