@@ -49,4 +49,18 @@ void AddStrengthOrWeakness(StrengthLists& lists, const std::string& property, st
   (band < 2 ? lists.weaknesses : lists.strengths).push_back({property + "/" + kBandSigns[band], false});
 }
 
+std::optional<std::uint32_t> ScoreBandColor(std::int32_t t) {
+  if (t < 0 || t > 100)
+    return std::nullopt;
+  if (t <= 29)
+    return 0x02FF4B2Du;
+  if (t <= 39)
+    return 0x02FFB941u;
+  if (t <= 60)
+    return 0x0200E100u;
+  if (t <= 70)
+    return 0x024187FFu;
+  return 0x024B14FFu;
+}
+
 } // namespace pellix

@@ -7,6 +7,7 @@
 #include "core/check_lists.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace pellix {
@@ -30,5 +31,12 @@ std::string BandImageName(std::int32_t t);
 // needs for development, "+" (61..70) and "++" (71..100) into the strengths,
 // unchecked. The middle band and scores outside 0..100 add nothing.
 void AddStrengthOrWeakness(StrengthLists& lists, const std::string& property, std::int32_t t);
+
+// ScoreBandColor: the diagram colour of T's band as a Windows colour value
+// (0x02BBGGRR: low byte red, then green, then blue; the high byte 0x02 asks for
+// the nearest palette colour): 0..29 blue (45, 75, 255), 30..39 light blue
+// (65, 185, 255), 40..60 green (0, 225, 0), 61..70 orange (255, 135, 65),
+// 71..100 red (255, 20, 75). Nothing below 0 or above 100.
+std::optional<std::uint32_t> ScoreBandColor(std::int32_t t);
 
 } // namespace pellix

@@ -80,7 +80,7 @@ LeaderTriples ParseLeaderTriples(const std::string& text) {
   for (int j = 1; j <= kLeaderScaleCount; ++j) {
     for (int& index : triples[j]) {
       const long long value = reader.ReadInt();
-      if (value < 1 || value > 25)
+      if (value < kBaseScales.first || value > kFactorScales.last) // a base scale or a factor
         throw DataFileFault("Hibás a VEZIND.DAT fájl: a(z) " + std::to_string(j) + ". sor indexe, " +
                             std::to_string(value) + ", nem esik 1 és 25 közé.");
       index = static_cast<int>(value);

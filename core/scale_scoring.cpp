@@ -46,10 +46,10 @@ constexpr const char* kDerivedCodes[kScaleCount - kBaseScaleCount] = {
     "V5   ", "V6   ", "BF1  ", "BF2  ", "BF3  ", "BF4  ", "BF5  "};
 
 // The big-five sums: four base scales each; AN (7) enters BF4 reversed.
-constexpr int kBigFiveScales[5][4] = {
+constexpr int kBigFiveSums[kBigFiveScales.Count()][4] = {
     {1, 2, 4, 5}, {13, 19, 3, 18}, {8, 9, 14, 15}, {7, 10, 11, 12}, {17, 20, 16, 21}};
 
-int N(double x) { return static_cast<int>(RoundHalfEven(x)); }
+int RoundedScore(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
 // The text of a data file, or nothing (after its message) when it cannot be opened.
 std::optional<std::string> OpenDataFile(const std::string& path, const char* missingMessage) {
@@ -74,19 +74,19 @@ double RawValue(const ScoringRecord& record, const ScaleKey& key) {
 
 using RawValues = std::array<double, kBaseScaleCount + 1>;
 
-// Step 2: raw scores and the codes of the base scales.
+// The raw scores and the codes of the base scales.
 RawValues ScoreRaw(const ScoringRecord& record, const std::vector<ScaleKey>& keys, ScoreSet& scores) {
   RawValues raw{};
   for (int k = 1; k <= kBaseScaleCount; ++k) {
     const ScaleKey& key = keys[k - 1];
     scores.ScaleCodes[k] = key.code;
     raw[k] = RawValue(record, key);
-    scores.RawScores[k] = static_cast<std::uint8_t>(N(raw[k]));
+    scores.RawScores[k] = static_cast<std::uint8_t>(RoundedScore(raw[k]));
   }
   return raw;
 }
 
-// Step 3: base T scores from the unrounded raw values.
+// The base T scores from the unrounded raw values.
 void ScoreBaseT(const ScoringRecord& record, const RawValues& raw, const NormRows& norms,
                 const char* normLabel, ScoreSet& scores) {
   const int category = EducationCategory(record.schooling);
@@ -104,42 +104,42 @@ void ScoreBaseT(const ScoringRecord& record, const RawValues& raw, const NormRow
       t = 0;
     if (t > 99)
       t = 99;
-    scores.TScores[k] = N(t);
+    scores.TScores[k] = RoundedScore(t);
   }
 }
 
-// Step 4: the four factors from the rounded base T scores.
+// The four factors from the rounded base T scores.
 void ScoreFactors(ScoreSet& scores) {
-  for (int f = 0; f < 4; ++f) {
+  for (int f = 0; f < kFactorScales.Count(); ++f) {
     double sum = 0;
     for (int k = 1; k <= kBaseScaleCount; ++k)
       sum += (scores.TScores[k] - 50) * kFactorWeights[k][f];
-    scores.TScores[kBaseScaleCount + 1 + f] = N(50 + sum);
+    scores.TScores[kFactorScales.first + f] = RoundedScore(50 + sum);
   }
 }
 
-// Step 5: the leader scales; the first index of a triple is reversed when it is AN.
+// The leader scales; the first index of a triple is reversed when it is AN.
 void ScoreLeaders(const LeaderTriples& triples, ScoreSet& scores) {
   for (int j = 1; j <= kLeaderScaleCount; ++j) {
     const auto& [a, b, c] = triples[j];
     const int first = a == kScaleAN ? 100 - scores.TScores[kScaleAN] : scores.TScores[a];
     const int sum = first + scores.TScores[b] + scores.TScores[c];
-    scores.TScores[25 + j] = N(0.28868 * sum + 6.7);
+    scores.TScores[kLeaderScales.first - 1 + j] = RoundedScore(0.28868 * sum + 6.7);
   }
 }
 
-// Step 6: the big five.
+// The big five.
 void ScoreBigFive(ScoreSet& scores) {
-  for (int n = 0; n < 5; ++n) {
+  for (int n = 0; n < kBigFiveScales.Count(); ++n) {
     int sum = 0;
-    for (int k : kBigFiveScales[n])
+    for (int k : kBigFiveSums[n])
       sum += k == kScaleAN ? 100 - scores.TScores[k] : scores.TScores[k];
-    scores.TScores[32 + n] = N((sum * 0.25 - 50) * 1.5 + 50);
+    scores.TScores[kBigFiveScales.first + n] = RoundedScore((sum * 0.25 - 50) * 1.5 + 50);
   }
 }
 
-void SetDerivedCodes(ScoreSet& scores, int from, int to) {
-  for (int k = from; k <= to; ++k)
+void SetDerivedCodes(ScoreSet& scores, ScaleRange group) {
+  for (int k = group.first; k <= group.last; ++k)
     scores.ScaleCodes[k] = kDerivedCodes[k - kBaseScaleCount - 1];
 }
 
@@ -174,17 +174,17 @@ ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
   ScoreBaseT(record, raw, *norms, standard1980 ? "STAND.DAT" : "STAND2000.DAT", scores);
 
   ScoreFactors(scores);
-  SetDerivedCodes(scores, 22, 25);
+  SetDerivedCodes(scores, kFactorScales);
 
   const auto* triples = DataFile(data.leaderTriples, folder + "vezind.dat", "Nem találom a VEZIND.DAT fájlt.",
                                  ParseLeaderTriples);
   if (!triples)
     return ScoringStatus::Failed;
   ScoreLeaders(*triples, scores);
-  SetDerivedCodes(scores, 26, 31);
+  SetDerivedCodes(scores, kLeaderScales);
 
   ScoreBigFive(scores);
-  SetDerivedCodes(scores, 32, 36);
+  SetDerivedCodes(scores, kBigFiveScales);
 
   if (!DataFile(data.profileTemplate, folder + "tab.txt", "Nem találom a TAB.TXT fájlt!",
                 ParseProfileTemplate))

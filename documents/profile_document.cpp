@@ -120,8 +120,8 @@ std::string WriteProfileHtml(const Examination& exam, const ScoreSet& scores, co
   lines.push_back("<B>Skálaegyüttjárások</B><BR>");
   lines.push_back(R"(<TABLE CELLPADDING="2"><TR>)");
   for (int i = 1; i <= 6; ++i)
-    lines.push_back("<TD><A HREF=\"#" + std::to_string(36 + i) + "\"><IMG SRC=\"" + inputs.PairPicture[i] +
-                    "\"></A></TD>");
+    lines.push_back("<TD><A HREF=\"#" + std::to_string(kScaleCount + i) + "\"><IMG SRC=\"" +
+                    inputs.PairPicture[i] + "\"></A></TD>");
   lines.push_back("</TR></TABLE><P>");
 
   lines.insert(lines.end(), inputs.NotebookHtmlBlocks.begin(), inputs.NotebookHtmlBlocks.end());

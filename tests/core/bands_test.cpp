@@ -13,26 +13,27 @@ struct BandCase {
   const char* image;
   const char* strength; // item filed into the strengths, or nullptr
   const char* weakness; // item filed into the needs for development, or nullptr
+  std::uint32_t colour; // the diagram colour, 0 for none
 };
 
 // Every edge of the four classifications, and the scores outside 0..100.
 const BandCase kBandCases[] = {
-    {-1, "-1 (--)", -2, " 1", "", nullptr, nullptr},
-    {0, "0 (--)", -2, " 1", "\"mm.gif\"", nullptr, "P/--"},
-    {29, "29 (--)", -2, " 1", "\"mm.gif\"", nullptr, "P/--"},
-    {30, "30 (-)", -1, " 2", "\"m.gif\"", nullptr, "P/-"},
-    {39, "39 (-)", -1, " 2", "\"m.gif\"", nullptr, "P/-"},
-    {40, "40 (0)", 0, " 3", "\"n.gif\"", nullptr, nullptr},
-    {46, "46 (0)", 0, " 3", "\"n.gif\"", nullptr, nullptr},
-    {47, "47 (0)", 0, " 4", "\"n.gif\"", nullptr, nullptr},
-    {53, "53 (0)", 0, " 4", "\"n.gif\"", nullptr, nullptr},
-    {54, "54 (0)", 0, " 5", "\"n.gif\"", nullptr, nullptr},
-    {60, "60 (0)", 0, " 5", "\"n.gif\"", nullptr, nullptr},
-    {61, "61 (+)", 1, " 6", "\"p.gif\"", "P/+", nullptr},
-    {70, "70 (+)", 1, " 6", "\"p.gif\"", "P/+", nullptr},
-    {71, "71 (++)", 2, " 7", "\"pp.gif\"", "P/++", nullptr},
-    {100, "100 (++)", 2, " 7", "\"pp.gif\"", "P/++", nullptr},
-    {101, "101 (++)", 2, " 7", "", nullptr, nullptr},
+    {-1, "-1 (--)", -2, " 1", "", nullptr, nullptr, 0},
+    {0, "0 (--)", -2, " 1", "\"mm.gif\"", nullptr, "P/--", 0x02FF4B2D},
+    {29, "29 (--)", -2, " 1", "\"mm.gif\"", nullptr, "P/--", 0x02FF4B2D},
+    {30, "30 (-)", -1, " 2", "\"m.gif\"", nullptr, "P/-", 0x02FFB941},
+    {39, "39 (-)", -1, " 2", "\"m.gif\"", nullptr, "P/-", 0x02FFB941},
+    {40, "40 (0)", 0, " 3", "\"n.gif\"", nullptr, nullptr, 0x0200E100},
+    {46, "46 (0)", 0, " 3", "\"n.gif\"", nullptr, nullptr, 0x0200E100},
+    {47, "47 (0)", 0, " 4", "\"n.gif\"", nullptr, nullptr, 0x0200E100},
+    {53, "53 (0)", 0, " 4", "\"n.gif\"", nullptr, nullptr, 0x0200E100},
+    {54, "54 (0)", 0, " 5", "\"n.gif\"", nullptr, nullptr, 0x0200E100},
+    {60, "60 (0)", 0, " 5", "\"n.gif\"", nullptr, nullptr, 0x0200E100},
+    {61, "61 (+)", 1, " 6", "\"p.gif\"", "P/+", nullptr, 0x024187FF},
+    {70, "70 (+)", 1, " 6", "\"p.gif\"", "P/+", nullptr, 0x024187FF},
+    {71, "71 (++)", 2, " 7", "\"pp.gif\"", "P/++", nullptr, 0x024B14FF},
+    {100, "100 (++)", 2, " 7", "\"pp.gif\"", "P/++", nullptr, 0x024B14FF},
+    {101, "101 (++)", 2, " 7", "", nullptr, nullptr, 0},
 };
 
 TEST(Bands, EachClassificationFallsOnItsSideOfEveryEdge) {
@@ -43,6 +44,7 @@ TEST(Bands, EachClassificationFallsOnItsSideOfEveryEdge) {
     EXPECT_EQ(total, 10 + c.points);
     EXPECT_EQ(BandNumber(c.t), c.number);
     EXPECT_EQ(BandImageName(c.t), c.image);
+    EXPECT_EQ(ScoreBandColor(c.t).value_or(0), c.colour);
 
     StrengthLists lists;
     AddStrengthOrWeakness(lists, "P", c.t);

@@ -8,6 +8,7 @@
 #include "platform/text/messages.h"
 #include "tests/core/scoring_fixture.h"
 #include "tests/support/golden.h"
+#include "tests/support/sample_examination.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,8 @@ TEST(StatisticsLine, HeaderNamesTheSixtyTwoFields) {
 }
 
 TEST(StatisticsLine, FieldsOfTheLineInOrder) {
-  Examination exam;
-  exam.ExamCode = "ABC12";
-  exam.IsMale = false;
-  exam.Age = 34;
-  exam.Schooling = 12;
+  Examination exam = test::SampleExamination();
+  exam.ExamDate.clear();
   ScoreSet scores;
   for (int k = 1; k <= kScaleCount; ++k) {
     scores.RawScores[k] = static_cast<std::uint8_t>(k); // 22..36 are not written

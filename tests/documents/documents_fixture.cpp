@@ -5,10 +5,8 @@
 namespace pellix::test::docs {
 
 Examination SampleExamination() {
-  Examination exam;
-  exam.ExamCode = "ABC12";
+  Examination exam = test::SampleExamination();
   exam.ExamineeName = "Kovács Anna";
-  exam.ExamDate = "2003.05.12.";
   exam.Examiner = "Dr. Minta Béla";
   return exam;
 }

@@ -5,6 +5,7 @@
 #include "core/examination.h"
 #include "core/score_set.h"
 #include "documents/document_context.h"
+#include "tests/support/sample_examination.h"
 #include "tests/support/temp_folder.h"
 
 #include <string>
@@ -12,6 +13,8 @@
 
 namespace pellix::test::docs {
 
+// The tests' sample examination (tests/support) examined by Dr. Minta Béla
+// and named Kovács Anna: an accented name and a title in the documents.
 Examination SampleExamination();
 
 // Scores that fall on every band edge (-1, 0, 29/30, 39/40, 46/47, 53/54,

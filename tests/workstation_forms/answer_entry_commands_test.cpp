@@ -43,7 +43,7 @@ protected:
     bool bookletMode = false;
   };
   Seen Look() {
-    const Forms& forms = AppForms();
+    const Forms& forms = Windows();
     return {forms.BevitelForm->isModal(), Main().isVisible(), forms.HatterForm->isVisible(),
             forms.UtotesztForm->isVisible(), install.session.BookletMode};
   }
@@ -63,8 +63,8 @@ TEST_F(TestCommands, FromTheAnswerSheetKeepsTheMainWindowAndRunsTheAnswerWindowM
   EXPECT_FALSE(seen.postTestVisible);
   // The answer window closed (the booklet close needs no password): the
   // background window went with it.
-  EXPECT_FALSE(AppForms().BevitelForm->isVisible());
-  EXPECT_FALSE(AppForms().HatterForm->isVisible());
+  EXPECT_FALSE(Windows().BevitelForm->isVisible());
+  EXPECT_FALSE(Windows().HatterForm->isVisible());
 }
 
 TEST_F(TestCommands, AtTheComputerHidesTheMainWindowUntilThePasswordBringsItBack) {
@@ -72,7 +72,7 @@ TEST_F(TestCommands, AtTheComputerHidesTheMainWindowUntilThePasswordBringsItBack
   Fakes().onModal = [&](QDialog& dialog) {
     if (dialog.objectName() == QStringLiteral("BevitelForm")) {
       seen = Look();
-      AppForms().BevitelForm->CloseForm();
+      Windows().BevitelForm->CloseForm();
     } else if (dialog.objectName() == QStringLiteral("JelszoForm")) {
       dialog.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"))->setText(QString::fromLatin1(kTestPassword));
       dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
@@ -85,22 +85,22 @@ TEST_F(TestCommands, AtTheComputerHidesTheMainWindowUntilThePasswordBringsItBack
   EXPECT_TRUE(Fakes().modalWindows.contains(QStringLiteral("InstrukForm")));
   EXPECT_TRUE(Fakes().modalWindows.contains(QStringLiteral("JelszoForm")));
   EXPECT_TRUE(Main().isVisible());
-  EXPECT_FALSE(AppForms().BevitelForm->isVisible());
+  EXPECT_FALSE(Windows().BevitelForm->isVisible());
 }
 
 TEST_F(TestCommands, ThePostTestShowsItsWindowAndLeavesTheAnswerWindowModeless) {
   Trigger("uttesztmegnemvlaszoltkrdsekptlsa1");
   const Seen seen = Look();
   EXPECT_TRUE(Fakes().modalWindows.isEmpty());
-  EXPECT_TRUE(AppForms().BevitelForm->isVisible());
+  EXPECT_TRUE(Windows().BevitelForm->isVisible());
   EXPECT_FALSE(seen.answerWindowModal);
   EXPECT_TRUE(seen.bookletMode);
   EXPECT_TRUE(seen.mainVisible);
   EXPECT_TRUE(seen.backgroundVisible);
   EXPECT_TRUE(seen.postTestVisible);
-  AppForms().BevitelForm->CloseForm();
-  EXPECT_TRUE(AppForms().UtotesztForm->isVisible()); // only "kész, befejeztem" closes it too
-  AppForms().UtotesztForm->CloseForm();
+  Windows().BevitelForm->CloseForm();
+  EXPECT_TRUE(Windows().UtotesztForm->isVisible()); // only "kész, befejeztem" closes it too
+  Windows().UtotesztForm->CloseForm();
 }
 
 } // namespace

@@ -70,14 +70,14 @@ TEST_F(MainRoad, AnAnswerSheetCopiedByKeysIsSavedScoredAndPrinted) {
   QTest::mouseClick(In<QToolButton>(Main(), "SpeedButton1"), Qt::LeftButton); // "új Pellix"
   ASSERT_EQ(install.session.Exam.ExamCode, "UT01");
   // The reset also refilled the answer window's list.
-  auto* answerList = AppForms().BevitelForm->findChild<QListWidget*>(QStringLiteral("Memo2"));
+  auto* answerList = Windows().BevitelForm->findChild<QListWidget*>(QStringLiteral("Memo2"));
   ASSERT_EQ(answerList->count(), kItemCount);
   EXPECT_EQ(answerList->item(299)->text(), QStringLiteral("300: 3"));
   auto* fromSheet = Main().findChild<QAction*>(QStringLiteral("vizsglatfzetbl1"));
   ASSERT_TRUE(fromSheet->isEnabled());
   fromSheet->trigger();
   EXPECT_EQ(Fakes().modalWindows, (QStringList{QStringLiteral("SzemAd"), QStringLiteral("BevitelForm")}));
-  EXPECT_FALSE(AppForms().HatterForm == nullptr);
+  EXPECT_FALSE(Windows().HatterForm == nullptr);
   EXPECT_TRUE(Fakes().boxes.empty());
 
   // The record holds the sheet's answers and the personal data.

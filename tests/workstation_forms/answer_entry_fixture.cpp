@@ -24,8 +24,6 @@ AnswerEntryTest::AnswerEntryTest() {
   Fakes().Reset();
   session.ProgramPassword = StoredPassword::FromHash(SampleInstallation::HashedEntry(kTestPassword));
 
-  Forms& forms = AppForms();
-  forms = Forms{};
   auto keep = [this](auto* window) {
     windows_.emplace_back(window);
     return window;
@@ -40,6 +38,7 @@ AnswerEntryTest::AnswerEntryTest() {
   for (QWidget* w : std::initializer_list<QWidget*>{forms.BevHelpForm, forms.InstrukForm, forms.HatterForm,
                                                     forms.BefejezForm, forms.UtotesztForm})
     windows_.emplace_back(w);
+  ConnectWindows(forms);
 
   Fakes().onModal = [this](QDialog& dialog) {
     const auto handler = onModal.find(dialog.objectName());
@@ -50,7 +49,7 @@ AnswerEntryTest::AnswerEntryTest() {
 
 AnswerEntryTest::~AnswerEntryTest() {
   Fakes().onModal = nullptr;
-  AppForms() = Forms{};
+  forms = Forms{};
   // Later windows first: the answer window outlives its companions.
   while (!windows_.empty())
     windows_.pop_back();

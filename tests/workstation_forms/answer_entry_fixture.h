@@ -1,12 +1,13 @@
 #pragma once
 // The sample installation with the answer window, its companion windows and
-// the password prompt registered in AppForms(), as start-up creates them, and
-// modal windows answered by their name.
+// the password prompt in a table of windows, connected as start-up connects
+// them, and modal windows answered by their name.
 
 #include "tests/support/fake_services.h"
 #include "tests/support/window_helpers.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/forms.h"
 #include "workstation/model/session.h"
 
 #include <QDialog>
@@ -59,6 +60,8 @@ protected:
 
   SampleInstallation install;
   Session& session = install.session;
+  // The windows built here; a test may add one (the main window).
+  Forms forms;
 
 private:
   std::vector<std::unique_ptr<QWidget>> windows_;

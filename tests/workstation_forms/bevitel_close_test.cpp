@@ -30,8 +30,8 @@ protected:
     session.CodeField = "TESZT1";
     session.Exam.ExamineeName = "Minta Péter";
   }
-  THatterForm& Background() { return *AppForms().HatterForm; }
-  TUtotesztForm& PostTest() { return *AppForms().UtotesztForm; }
+  THatterForm& Background() { return *forms.HatterForm; }
+  TUtotesztForm& PostTest() { return *forms.UtotesztForm; }
   std::string RecordFile() const { return install.program / "archivum/TESZT1.jb3"; }
   void ShowBackgroundAndOpen(bool bookletMode) {
     Background().ShowBackground();
@@ -150,8 +150,8 @@ TEST_F(Closing, ComingBackFromItsOwnDialogsIsNoActivationSoTheNoticeDoesNotRetur
   EXPECT_TRUE(window().isVisible());
   EXPECT_EQ(session.CurrentItem, 300);
   // Moving to another window of the program and back is an activation.
-  AppForms().UtotesztForm->show();
-  AppForms().UtotesztForm->activateWindow();
+  forms.UtotesztForm->show();
+  forms.UtotesztForm->activateWindow();
   Settle();
   window().activateWindow(); // the notice again, and again a refused password
   Settle();
@@ -198,13 +198,13 @@ TEST_F(Closing, TheRightPasswordAtTheNoticeOfTheOpeningEndsTheModalRun) {
 
 TEST_F(Closing, TheGuideMovesFromStep2To4) {
   TMainForm main(session);
-  AppForms().MainForm = &main;
+  forms.MainForm = &main;
   session.WizardStep = 2;
   Open(true);
   Button("SpeedButton8")->click();
   EXPECT_FALSE(window().isVisible());
   EXPECT_EQ(session.WizardStep, 4);
-  AppForms().MainForm = nullptr;
+  forms.MainForm = nullptr;
 }
 
 TEST_F(Closing, KeszClosesThePostTestWindowAndShiftQLeavesItOpen) {

@@ -4,6 +4,7 @@
 #include "platform/text/files.h"
 #include "platform/ui/memo_lines.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/sample_examination.h"
 #include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/forms.h"
@@ -187,10 +188,7 @@ TEST_F(MainWindowCommands, ThePopUpOpensJustBelowItsButton) {
 }
 
 TEST_F(MainWindowCommands, TheCaptionNamesTheExamination) {
-  install.session.Exam.ExamCode = "ABC12";
-  install.session.Exam.ExamineeName = "Minta Anna";
-  install.session.Exam.Age = 34;
-  install.session.Exam.IsMale = false;
+  install.session.Exam = SampleExamination();
   Main().SetExamCaption();
   EXPECT_EQ(Main().windowTitle(), "Quorlith Pellix for Win >> ABC12: Minta Anna, 34 éves nő");
   install.session.Exam.IsMale = true;

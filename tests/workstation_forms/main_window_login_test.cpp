@@ -54,7 +54,7 @@ TEST_F(MainWindowLogin, CreationStepsAndTheWindowsOfTheRegistry) {
   EXPECT_EQ(Fakes().boxes[0].text, QString::fromUtf8(kHeaderInstalledMessage));
   EXPECT_TRUE(install.session.ProgramPassword.IsLoaded());
 
-  const Forms& forms = AppForms();
+  const Forms& forms = windows.All();
   EXPECT_EQ(forms.MainForm, &windows.Main());
   EXPECT_NE(forms.JelszoForm, nullptr);
   EXPECT_NE(forms.AboutForm, nullptr);

@@ -28,7 +28,7 @@ protected:
 
   // Runs the password change dialog with the three fields filled and "kész"
   // clicked; returns the panel that shows then ("Panel1", "Panel2" or "Panel3").
-  QString RunChange(const QString& old, const QString& fresh, const QString& confirmation) {
+  QString RunChange(TPwForm& dialog, const QString& old, const QString& fresh, const QString& confirmation) {
     QString panel;
     Fakes().onModal = [&](QDialog& dialog) {
       QTest::keyClicks(dialog.findChild<QLineEdit*>("Edit1"), old);
@@ -41,7 +41,7 @@ protected:
       QTest::mouseClick(dialog.findChild<QPushButton*>(panel == "Panel2" ? "Button2" : "Button3"),
                         Qt::LeftButton);
     };
-    AppForms().PwForm->ShowModal();
+    dialog.ShowModal();
     Fakes().onModal = nullptr;
     return panel;
   }
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(PasswordWindows, ThePromptAcceptsOnlyThePasswordAndEmptiesItsField) {
   ProgramWindows windows(install.session, CommandLine());
-  TJelszoForm& prompt = *AppForms().JelszoForm;
+  TJelszoForm& prompt = *windows.All().JelszoForm;
   auto* field = prompt.findChild<QLineEdit*>("MaskEdit1");
   EXPECT_EQ(prompt.windowTitle(), "Jogosultság ellenőrzése");
 
@@ -88,7 +88,7 @@ TEST_F(PasswordWindows, ThePromptAcceptsOnlyThePasswordAndEmptiesItsField) {
 
 TEST_F(PasswordWindows, EscDoesNotAnswerThePrompt) {
   ProgramWindows windows(install.session, CommandLine());
-  TJelszoForm& prompt = *AppForms().JelszoForm;
+  TJelszoForm& prompt = *windows.All().JelszoForm;
   bool stillShown = false;
   Fakes().onModal = [&](QDialog& dialog) {
     QTest::keyClick(dialog.findChild<QLineEdit*>("MaskEdit1"), Qt::Key_Escape);
@@ -115,7 +115,7 @@ TEST_F(PasswordWindows, EveryRefusalShowsTheFailurePanelAndWritesNothing) {
       {"135790", "222222", "222223"},         // another confirmation
   };
   for (const auto& c : refusals) {
-    EXPECT_EQ(RunChange(c.old, c.fresh, c.confirmation), "Panel3") << c.fresh;
+    EXPECT_EQ(RunChange(*windows.All().PwForm, c.old, c.fresh, c.confirmation), "Panel3") << c.fresh;
     EXPECT_EQ(install.program.Read("standard.dat"), before) << c.fresh;
     EXPECT_TRUE(install.session.ProgramPassword.Matches("135790"));
   }
@@ -125,16 +125,16 @@ TEST_F(PasswordWindows, AnOlderFormFileConvertsAtTheFirstChange) {
   const std::string before = install.WritePasswordFile("6135790 and more");
   ProgramWindows windows(install.session, CommandLine());
   Login(windows.Main(), "135790");
-  EXPECT_EQ(RunChange("135790", "97531024", "97531024"), "Panel2");
+  EXPECT_EQ(RunChange(*windows.All().PwForm, "135790", "97531024", "97531024"), "Panel2");
 
   // In this run: the new password, not the old one.
   EXPECT_FALSE(install.session.ProgramPassword.Matches("135790"));
   EXPECT_TRUE(install.session.ProgramPassword.Matches("97531024"));
   AnswerPromptWith("135790");
-  AppForms().JelszoForm->ShowModal();
+  windows.All().JelszoForm->ShowModal();
   EXPECT_FALSE(install.session.PasswordAccepted);
   AnswerPromptWith("97531024");
-  AppForms().JelszoForm->ShowModal();
+  windows.All().JelszoForm->ShowModal();
   EXPECT_TRUE(install.session.PasswordAccepted);
 
   // The file: every other byte as before, line 20's first 20 characters kept,
@@ -166,7 +166,7 @@ TEST_F(PasswordWindows, AnAcceptedChangeThatCannotBeSavedIsReportedAndHoldsForTh
   for (int i = 1; i <= 19; ++i)
     nineteen += "sor\r\n";
   install.program.Write("standard.dat", nineteen);
-  EXPECT_EQ(RunChange(kTestPassword, "97531024", "97531024"), "Panel2");
+  EXPECT_EQ(RunChange(*windows.All().PwForm, kTestPassword, "97531024", "97531024"), "Panel2");
   ASSERT_EQ(Fakes().boxes.size(), 1u);
   EXPECT_EQ(install.program.Read("standard.dat"), nineteen);
   EXPECT_TRUE(install.session.ProgramPassword.Matches("97531024"));
@@ -176,8 +176,9 @@ TEST_F(PasswordWindows, AnAcceptedChangeThatCannotBeSavedIsReportedAndHoldsForTh
 TEST_F(PasswordWindows, PasswordFieldsShowAStarForEveryCharacter) {
   ProgramWindows windows(install.session, CommandLine());
   const std::pair<QWidget*, const char*> fields[] = {
-      {&windows.Main(), "Edit2"},   {AppForms().JelszoForm, "MaskEdit1"}, {AppForms().PwForm, "Edit1"},
-      {AppForms().PwForm, "Edit2"}, {AppForms().PwForm, "Edit3"},
+      {&windows.Main(), "Edit2"},      {windows.All().JelszoForm, "MaskEdit1"},
+      {windows.All().PwForm, "Edit1"}, {windows.All().PwForm, "Edit2"},
+      {windows.All().PwForm, "Edit3"},
   };
   for (const auto& [window, name] : fields) {
     auto* field = window->findChild<QLineEdit*>(name);
@@ -189,7 +190,7 @@ TEST_F(PasswordWindows, PasswordFieldsShowAStarForEveryCharacter) {
 
 TEST_F(PasswordWindows, TheOldPasswordFieldSwitchesDone) {
   ProgramWindows windows(install.session, CommandLine());
-  TPwForm& dialog = *AppForms().PwForm;
+  TPwForm& dialog = *windows.All().PwForm;
   auto* done = dialog.findChild<QPushButton*>("Button1");
   auto* old = dialog.findChild<QLineEdit*>("Edit1");
   bool enabledAtFirstShow = false;

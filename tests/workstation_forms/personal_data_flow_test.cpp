@@ -63,8 +63,8 @@ protected:
 
 TEST_F(PersonalDataFlow, NewExaminationAsksForThePersonalDataAndWarnsForASampleRecordsCode) {
   const std::string sample = Record("MINTA01.jb3");
-  S().Exam.Answers[1] = kTrue;
-  S().Exam.ExamDate = "2024.03.18.";
+  TheSession().Exam.Answers[1] = kTrue;
+  TheSession().Exam.ExamDate = "2024.03.18.";
   bool blinked = false;
   drive["SzemAd"] = [&](QDialog& dialog) {
     EXPECT_EQ(In<QLineEdit>(dialog, "Edit1")->text(), "");
@@ -85,8 +85,8 @@ TEST_F(PersonalDataFlow, NewExaminationAsksForThePersonalDataAndWarnsForASampleR
   Command("jPellix1");
   EXPECT_EQ(Fakes().modalWindows, (QStringList{"SzemAd", "OverWriteForm"}));
   EXPECT_TRUE(blinked);
-  EXPECT_TRUE(NoAnswersYet(S().Exam));
-  EXPECT_EQ(S().Exam.ExamCode, "MINTA01");
+  EXPECT_TRUE(NoAnswersYet(TheSession().Exam));
+  EXPECT_EQ(TheSession().Exam.ExamCode, "MINTA01");
   EXPECT_EQ(Main().windowTitle(),
             QString::fromUtf8("Quorlith Pellix for Win >> MINTA01: Anonim, 30 éves férfi"));
   EXPECT_TRUE(Main().findChild<QAction*>("vizsglatVSZagpeltt1")->isEnabled());
@@ -95,7 +95,7 @@ TEST_F(PersonalDataFlow, NewExaminationAsksForThePersonalDataAndWarnsForASampleR
   // it was, since a fresh examination has no answers to save.
   EXPECT_EQ(install.program.Read("aktualis/notesz.txt"), "notesz: MINTA01\r\r\n");
   EXPECT_EQ(install.program.Read("aktualis/velem.txt"), "v\xe9lem\xe9ny: MINTA01\r\r\n");
-  EXPECT_EQ(S().Exam.Notebook, (std::vector<std::string>{"notesz: MINTA01", ""}));
+  EXPECT_EQ(TheSession().Exam.Notebook, (std::vector<std::string>{"notesz: MINTA01", ""}));
   EXPECT_EQ(Record("MINTA01.jb3"), sample);
 }
 
@@ -126,8 +126,8 @@ TEST_F(PersonalDataFlow, OpenRecordPreviewsAndOpensItWithItsPersonalDataOnTop) {
   EXPECT_EQ(preview.size(), 6); // five lines and the break after the last
   EXPECT_TRUE(pictureKept);
   EXPECT_FALSE(markedAtOnce);
-  EXPECT_EQ(S().Exam.ExamCode, "MINTA02");
-  EXPECT_FALSE(NoAnswersYet(S().Exam));
+  EXPECT_EQ(TheSession().Exam.ExamCode, "MINTA02");
+  EXPECT_FALSE(NoAnswersYet(TheSession().Exam));
   EXPECT_TRUE(Main().windowTitle().startsWith(QString::fromUtf8("Quorlith Pellix for Win >> MINTA02: ")));
 }
 
@@ -142,11 +142,11 @@ TEST_F(PersonalDataFlow, ADoubleClickOnARecordOpensItLikeRendben) {
   };
   Command("megyit1");
   EXPECT_EQ(Fakes().modalWindows, (QStringList{"MegnyitForm", "SzemAd"}));
-  EXPECT_EQ(S().Exam.ExamCode, "MINTA03");
+  EXPECT_EQ(TheSession().Exam.ExamCode, "MINTA03");
 }
 
 TEST_F(PersonalDataFlow, OpenRecordDialogWithoutAChoiceAndBackToTheArchive) {
-  const Examination before = S().Exam;
+  const Examination before = TheSession().Exam;
   QString archive;
   QString afterDrive;
   drive["MegnyitForm"] = [&](QDialog& dialog) {
@@ -162,21 +162,21 @@ TEST_F(PersonalDataFlow, OpenRecordDialogWithoutAChoiceAndBackToTheArchive) {
     EXPECT_FALSE(dialog.isVisible());
   };
   Command("megyit1");
-  EXPECT_EQ(archive.toStdString() + "/", ResolvePath(S().Path("archivum/")));
+  EXPECT_EQ(archive.toStdString() + "/", ResolvePath(TheSession().Path("archivum/")));
   EXPECT_EQ(afterDrive, "/");
   EXPECT_EQ(Fakes().modalWindows, QStringList{"MegnyitForm"});
-  EXPECT_EQ(S().Exam.ExamCode, before.ExamCode);
+  EXPECT_EQ(TheSession().Exam.ExamCode, before.ExamCode);
 }
 
 TEST_F(PersonalDataFlow, ARecordIsRewrittenOnlyWhenItHasAnswersAndAFieldChanged) {
   // Loading shows other personal data than the dialog showed before: the
   // first close saves the record again.
-  Main().OpenRecord(S().Path("archivum/MINTA01.jb3"));
+  Main().OpenRecord(TheSession().Path("archivum/MINTA01.jb3"));
   EXPECT_EQ(Fakes().modalWindows, QStringList{"SzemAd"});
   ASSERT_TRUE(install.program.Exists("archivum/MINTA01.jb3"));
 
   // Shown again without a change: no rewrite.
-  DeleteFile(S().Path("archivum/MINTA01.jb3"));
+  DeleteFile(TheSession().Path("archivum/MINTA01.jb3"));
   Command("szemlyiadatok1");
   EXPECT_FALSE(install.program.Exists("archivum/MINTA01.jb3"));
 
@@ -185,7 +185,7 @@ TEST_F(PersonalDataFlow, ARecordIsRewrittenOnlyWhenItHasAnswersAndAFieldChanged)
   Command("szemlyiadatok1");
   ASSERT_TRUE(install.program.Exists("archivum/MINTA01.jb3"));
   EXPECT_NE(Record("MINTA01.jb3").find("<date=2024.04.01.>\r\n"), std::string::npos);
-  auto* files = AppForms().MegnyitForm->findChild<QListWidget*>("FileListBox1");
+  auto* files = Windows().MegnyitForm->findChild<QListWidget*>("FileListBox1");
   EXPECT_EQ(files->findItems("MINTA01.jb3", Qt::MatchExactly).size(), 1);
 
   // A fresh examination is never saved by the dialog, whatever changed.
@@ -194,7 +194,7 @@ TEST_F(PersonalDataFlow, ARecordIsRewrittenOnlyWhenItHasAnswersAndAFieldChanged)
     In<QLineEdit>(dialog, "Edit2")->setText(QString::fromUtf8("Aladár"));
   };
   Command("jPellix1");
-  EXPECT_EQ(S().Exam.ExamCode, "UJ01");
+  EXPECT_EQ(TheSession().Exam.ExamCode, "UJ01");
   EXPECT_FALSE(install.program.Exists("archivum/UJ01.jb3"));
 }
 

@@ -27,7 +27,8 @@ protected:
   void LogIn();
 
   TMainForm& Main() { return windows_->Main(); }
-  Session& S() { return install.session; }
+  const Forms& Windows() const { return windows_->All(); }
+  Session& TheSession() { return install.session; }
 
   template <typename T> static T* In(QWidget& window, const char* name) { return FindChild<T>(window, name); }
 

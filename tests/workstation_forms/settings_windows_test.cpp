@@ -35,7 +35,7 @@ protected:
         dialog.findChild<QRadioButton*>(choose)->click();
       QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
     };
-    AppForms().StandValForm->ShowModal();
+    windows_->All().StandValForm->ShowModal();
     Fakes().onModal = nullptr;
     return shown;
   }
@@ -80,7 +80,7 @@ TEST_F(SettingsWindows, ClosingWritesOneLineAndSetsTheStandard) {
 }
 
 TEST_F(SettingsWindows, TheAboutBoxClosesWithItsButton) {
-  TAboutForm& about = *AppForms().AboutForm;
+  TAboutForm& about = *windows_->All().AboutForm;
   EXPECT_EQ(about.windowTitle(), "Pellix programinfó");
   QStringList texts;
   for (auto* label : about.findChildren<QLabel*>())

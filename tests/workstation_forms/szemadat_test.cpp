@@ -48,16 +48,14 @@ protected:
     folder.MakeFolder("help");
     folder.Write("archivum/kv01.jb3", "");
     session.ProgramFolder = folder.path();
-    auto& forms = pellix::AppForms();
-    forms = pellix::Forms{};
     forms.SzemAd = &szemAd;
     forms.KodKellForm = &kodKell;
     forms.OverWriteForm = &overWrite;
     forms.KalendForm = &kalend;
     forms.VV_lista = &vvLista;
     forms.HelpForm = &help;
+    pellix::ConnectWindows(forms);
   }
-  void TearDown() override { pellix::AppForms() = pellix::Forms{}; }
 
   template <typename T> T* Find(const char* name, QWidget* in = nullptr) {
     return pellix::test::FindChild<T>(in ? *in : szemAd, name);
@@ -97,6 +95,8 @@ protected:
 
   pellix::test::TempFolder folder;
   pellix::Session session;
+  // Declared before the windows: their connections look windows up here.
+  pellix::Forms forms;
   TSzemAd szemAd{session};
   TKodKellForm kodKell{session};
   TOverWriteForm overWrite{session};

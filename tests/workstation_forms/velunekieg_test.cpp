@@ -3,6 +3,7 @@
 #include "documents/job_profile_document.h"
 #include "platform/text/files.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/sample_examination.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_helpers.h"
 #include "workstation/model/session.h"
@@ -28,9 +29,8 @@ protected:
     folder.MakeFolder("visszaje");
     folder.MakeFolder("velune");
     session.ProgramFolder = folder.path();
-    session.Exam.ExamCode = "ABC12";
+    session.Exam = pellix::test::SampleExamination();
     session.Exam.ExamineeName = "Kovács Anna";
-    session.Exam.ExamDate = "2003.05.12.";
     session.Exam.Examiner = "Dr. Minta Béla";
     // RE 65 files row 1 as a strength; ES 20 files rows 5 and 15/c as needs.
     session.Scores.TScores.fill(50);

@@ -9,6 +9,7 @@
 #include "platform/text/files.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/golden.h"
+#include "tests/support/sample_examination.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -182,13 +183,7 @@ TEST(PersonalData, SzemadTxtBytes) {
   folder.MakeFolder("aktualis");
   Session session;
   session.ProgramFolder = folder.path();
-  session.Exam.ExamCode = "ABC12";
-  session.Exam.ExamineeName = "Minta Anna";
-  session.Exam.IsMale = false;
-  session.Exam.Age = 34;
-  session.Exam.Schooling = 12;
-  session.Exam.ExamDate = "2003.05.12.";
-  session.Exam.Examiner = "Minta Béla";
+  session.Exam = test::SampleExamination();
   WritePersonalDataFile(session);
   EXPECT_TRUE(test::MatchesGolden(folder.Read("aktualis/szemad.txt"), "personal_data/szemad.txt"));
 

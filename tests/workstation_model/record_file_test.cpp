@@ -6,6 +6,7 @@
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "tests/support/golden.h"
+#include "tests/support/sample_examination.h"
 #include "tests/workstation_model/record_fixture.h"
 #include "workstation/model/current_work.h"
 #include "workstation/model/record_file.h"
@@ -49,15 +50,8 @@ class RecordFile : public RecordTest {
 protected:
   void FillAbc12() {
     Examination& exam = session.Exam;
-    exam.ExamCode = "ABC12";
+    exam = test::SampleExamination();
     session.CodeField = "ABC12";
-    exam.ExamineeName = "Minta Anna";
-    exam.IsMale = false;
-    exam.Age = 34;
-    exam.Schooling = 12;
-    exam.ExamDate = "2003.05.12.";
-    exam.Examiner = "Minta Béla";
-    exam.Opinion = {};
     exam.Notebook = {"jó"};
     for (int i = 1; i <= kItemCount; ++i)
       exam.Answers[i] = static_cast<std::uint8_t>(i % 4);

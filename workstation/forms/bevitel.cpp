@@ -1,47 +1,28 @@
 #include "workstation/forms/bevitel.h"
 
-#include "shared/befejez.h"
-#include "shared/bevhelp.h"
-#include "shared/hatter.h"
-#include "shared/instruk.h"
-#include "shared/utoteszt.h"
-#include "workstation/forms/forms.h"
-#include "workstation/forms/jelszo.h"
-#include "workstation/forms/main.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/session.h"
-
-using pellix::AppForms;
 
 TBevitelForm::TBevitelForm(pellix::Session& session, QWidget* parent)
     : AnswerWindow(session.Exam.Answers, session.CurrentItem, session.BookletMode,
                    Options{.beeps = true, .finishCaption = QStringLiteral("kész, befejeztem")}, parent),
-      session_(session) {}
-
-void TBevitelForm::ShowInstructions() {
-  if (TInstrukForm* instructions = AppForms().InstrukForm)
-    instructions->ShowModal();
+      session_(session) {
+  // A new examination: the list shows the reset answers.
+  examinationReset_ =
+      session_.Events.Subscribe(pellix::ModelEvent::ExaminationReset, [this] { RebuildAnswerList(); });
 }
 
-void TBevitelForm::ShowKeyHelp() {
-  if (TBevHelpForm* help = AppForms().BevHelpForm)
-    help->ShowModal();
-}
+void TBevitelForm::ShowInstructions() { emit instructionsRequested(); }
 
-void TBevitelForm::ShowEndOfTestNotice() {
-  if (TBefejezForm* notice = AppForms().BefejezForm)
-    notice->ShowModal();
-}
+void TBevitelForm::ShowKeyHelp() { emit keyHelpRequested(); }
 
-void TBevitelForm::RefreshPostTest() {
-  if (TUtotesztForm* postTest = AppForms().UtotesztForm)
-    postTest->Refresh();
-}
+void TBevitelForm::ShowEndOfTestNotice() { emit endOfTestNoticeRequested(); }
+
+void TBevitelForm::RefreshPostTest() { emit postTestRefreshRequested(); }
 
 void TBevitelForm::SpeedButton8Click() {
   AnswerWindow::SpeedButton8Click();
-  if (TUtotesztForm* postTest = AppForms().UtotesztForm)
-    postTest->CloseForm();
+  emit postTestCloseRequested();
 }
 
 void TBevitelForm::FormCloseQuery(bool& canClose) {
@@ -51,22 +32,18 @@ void TBevitelForm::FormCloseQuery(bool& canClose) {
   }
   // The examined person leaves only with the program password; a right one
   // also brings the main window back.
-  canClose = false;
-  if (TJelszoForm* prompt = AppForms().JelszoForm) {
-    prompt->ShowModal();
-    canClose = session_.PasswordAccepted;
-  }
+  session_.PasswordAccepted = false;
+  emit passwordRequested();
+  canClose = session_.PasswordAccepted;
 }
 
 void TBevitelForm::FormClose() {
   // The record first: a failure ends the close here (the error box shows it)
   // and the window stays open on the same item.
   pellix::WriteRecord(session_, session_.Exam.ExamCode);
-  if (THatterForm* background = AppForms().HatterForm)
-    background->CloseForm();
+  emit backgroundCloseRequested();
   if (session_.WizardStep == 2) {
-    if (TMainForm* main = AppForms().MainForm)
-      main->ApplyGuideEvent(pellix::GuideEvent::AnswerWindowClosed);
+    emit guideMoved(pellix::MoveGuide(session_.WizardStep, pellix::GuideEvent::AnswerWindowClosed));
   } else {
     // The diagram window (DiagForm, modal) when it lands.
   }

@@ -3,9 +3,12 @@
 // with the client, see shared/answer_window.h). Here the examined person may leave
 // a test at the computer only with the program password; closing the window
 // saves the record (which scores it), closes the background window and moves
-// the guide on or shows the diagrams.
+// the guide on or shows the diagrams. The windows it opens are asked for with
+// the signals below, which the wiring in forms.cpp connects.
 
 #include "shared/answer_window.h"
+#include "workstation/model/guide.h"
+#include "workstation/model/model_events.h"
 
 namespace pellix {
 struct Session;
@@ -15,6 +18,18 @@ class TBevitelForm : public pellix::AnswerWindow {
   Q_OBJECT
 public:
   explicit TBevitelForm(pellix::Session& session, QWidget* parent = nullptr);
+
+signals:
+  void instructionsRequested();    // modal
+  void keyHelpRequested();         // modal
+  void endOfTestNoticeRequested(); // modal
+  void postTestRefreshRequested();
+  void postTestCloseRequested();
+  // The password prompt, modal; the answer is the session's PasswordAccepted.
+  void passwordRequested();
+  void backgroundCloseRequested();
+  // The window's close moved the guide; the main window shows the move.
+  void guideMoved(const pellix::GuideMove& move);
 
 protected:
   void ShowInstructions() override;
@@ -27,4 +42,5 @@ protected:
 
 private:
   pellix::Session& session_;
+  pellix::Subscription examinationReset_;
 };

@@ -1,7 +1,12 @@
 #include "workstation/forms/forms.h"
 
 #include "platform/ui/error_box.h"
+#include "shared/befejez.h"
+#include "shared/bevhelp.h"
+#include "shared/hatter.h"
+#include "shared/instruk.h"
 #include "shared/proghiba.h"
+#include "shared/utoteszt.h"
 #include "workstation/forms/about.h"
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
@@ -37,53 +42,185 @@ void CreateProgHibaForm(Session&, Forms& forms, QWidget* parent) {
   forms.ProgHibaForm = new TProgHibaForm(parent);
 }
 
+// --- Wiring ----------------------------------------------------------------
+// Each function connects the signals of one window. The window a signal
+// addresses is looked up when the signal fires: it may come later in the
+// start order, and a test may leave it out.
+
+// Runs a row's wiring when its window exists.
+template <auto Slot, auto Connect> void Wire(Forms& forms) {
+  if (auto* window = forms.*Slot)
+    Connect(*window, forms);
+}
+
+// A slot for QObject::connect: calls method with the signal's arguments on the
+// window in forms.*slot, when that window exists.
+template <typename Window, typename Method> auto Call(Forms& forms, Window* Forms::*slot, Method method) {
+  return [&forms, slot, method](const auto&... args) {
+    if (Window* window = forms.*slot)
+      (window->*method)(args...);
+  };
+}
+
+void ConnectMainForm(TMainForm& main, Forms& forms) {
+  using ui::Form;
+  QObject::connect(&main, &TMainForm::personalDataRequested, &main,
+                   Call(forms, &Forms::SzemAd, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::openRecordRequested, &main,
+                   Call(forms, &Forms::MegnyitForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::backgroundRequested, &main,
+                   Call(forms, &Forms::HatterForm, &THatterForm::ShowBackground));
+  QObject::connect(&main, &TMainForm::postTestRequested, &main,
+                   Call(forms, &Forms::UtotesztForm, &Form::ShowNonModal));
+  QObject::connect(&main, &TMainForm::answerWindowRequested, &main, [&forms](bool modal) {
+    if (TBevitelForm* answers = forms.BevitelForm) {
+      if (modal)
+        answers->ShowModal();
+      else
+        answers->ShowNonModal();
+    }
+  });
+  QObject::connect(&main, &TMainForm::strengthsRequested, &main,
+                   Call(forms, &Forms::VeluneKiegForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::passwordChangeRequested, &main,
+                   Call(forms, &Forms::PwForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::normStandardRequested, &main,
+                   Call(forms, &Forms::StandValForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::aboutRequested, &main,
+                   Call(forms, &Forms::AboutForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::bigHelpRequested, &main,
+                   Call(forms, &Forms::NagyHelpForm, &TNagyHelpForm::ShowHelpFile));
+  // While the prompt is already asking (the answer window's exit), the key
+  // waits for that answer.
+  QObject::connect(&main, &TMainForm::hotKeyPasswordRequested, &main, [&forms] {
+    if (forms.JelszoForm && !forms.JelszoForm->isVisible())
+      forms.JelszoForm->AskKeepingWindows();
+  });
+}
+
+void ConnectBevitelForm(TBevitelForm& answers, Forms& forms) {
+  using ui::Form;
+  QObject::connect(&answers, &TBevitelForm::instructionsRequested, &answers,
+                   Call(forms, &Forms::InstrukForm, &Form::ShowModal));
+  QObject::connect(&answers, &TBevitelForm::keyHelpRequested, &answers,
+                   Call(forms, &Forms::BevHelpForm, &Form::ShowModal));
+  QObject::connect(&answers, &TBevitelForm::endOfTestNoticeRequested, &answers,
+                   Call(forms, &Forms::BefejezForm, &Form::ShowModal));
+  QObject::connect(&answers, &TBevitelForm::postTestRefreshRequested, &answers,
+                   Call(forms, &Forms::UtotesztForm, &TUtotesztForm::Refresh));
+  QObject::connect(&answers, &TBevitelForm::postTestCloseRequested, &answers,
+                   Call(forms, &Forms::UtotesztForm, &Form::CloseForm));
+  QObject::connect(&answers, &TBevitelForm::passwordRequested, &answers,
+                   Call(forms, &Forms::JelszoForm, &Form::ShowModal));
+  QObject::connect(&answers, &TBevitelForm::backgroundCloseRequested, &answers,
+                   Call(forms, &Forms::HatterForm, &Form::CloseForm));
+  QObject::connect(&answers, &TBevitelForm::guideMoved, &answers,
+                   Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+}
+
+void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
+  using ui::Form;
+  QObject::connect(&dialog, &TSzemAd::datePickerRequested, &dialog,
+                   Call(forms, &Forms::KalendForm, &Form::ShowModal));
+  QObject::connect(&dialog, &TSzemAd::examinerListRequested, &dialog,
+                   Call(forms, &Forms::VV_lista, &Form::ShowModal));
+  QObject::connect(&dialog, &TSzemAd::helpRequested, &dialog, [&forms](const std::string& path) {
+    if (forms.HelpForm)
+      forms.HelpForm->ShowHelp(path, true);
+  });
+  QObject::connect(&dialog, &TSzemAd::codeRequiredWarningRequested, &dialog, [&forms, &dialog] {
+    if (forms.KodKellForm)
+      forms.KodKellForm->ShowBeside(dialog);
+  });
+  QObject::connect(&dialog, &TSzemAd::overwriteWarningRequested, &dialog,
+                   Call(forms, &Forms::OverWriteForm, &TOverWriteForm::ShowCode));
+  QObject::connect(&dialog, &TSzemAd::closing, &dialog,
+                   Call(forms, &Forms::MainForm, &TMainForm::EnablePersonalDataButtons));
+  QObject::connect(&dialog, &TSzemAd::guideMoved, &dialog,
+                   Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+  QObject::connect(&dialog, &TSzemAd::closedWithCode, &dialog,
+                   Call(forms, &Forms::MainForm, &TMainForm::EnableExaminationCommands));
+  QObject::connect(&dialog, &TSzemAd::closedWithCode, &dialog,
+                   Call(forms, &Forms::MainForm, &TMainForm::SetExamCaption));
+}
+
+void ConnectJelszoForm(TJelszoForm& prompt, Forms& forms) {
+  // A right password at the answer window's exit brings back the main
+  // window that the test at the computer hid.
+  QObject::connect(&prompt, &TJelszoForm::passwordAccepted, &prompt,
+                   Call(forms, &Forms::MainForm, &QWidget::show));
+}
+
+void ConnectMegnyitForm(TMegnyitForm& dialog, Forms& forms) {
+  // The record's personal-data dialog shows on top of the open-record dialog.
+  QObject::connect(&dialog, &TMegnyitForm::recordChosen, &dialog,
+                   Call(forms, &Forms::MainForm, &TMainForm::OpenRecord));
+}
+
+void ConnectOverWriteForm(TOverWriteForm& warning, Forms& forms) {
+  // Every change of the code goes to the personal-data dialog, which checks it.
+  QObject::connect(&warning, &TOverWriteForm::codeChanged, &warning,
+                   Call(forms, &Forms::SzemAd, &TSzemAd::SetCodeText));
+}
+
+void ConnectKalendForm(TKalendForm& picker, Forms& forms) {
+  QObject::connect(&picker, &TKalendForm::dateChosen, &picker,
+                   Call(forms, &Forms::SzemAd, &TSzemAd::SetDateText));
+}
+
+// --- Start-up order ---------------------------------------------------------
+
 struct StartRow {
   int number;
   const char* window;
   WindowCreator create; // nullptr: the window has not landed yet
+  WindowWiring wire;    // nullptr: the window sends no signal to another
 };
 
 // Start-up order. A window's creation may rely on the windows above it (the
 // personal-data and open-record dialogs on the ProgramFolder that the main
 // window sets, the group attach on the statistics window).
 constexpr StartRow kStartOrder[] = {
-    {1, "MainForm", Create<TMainForm, &Forms::MainForm>},
-    {2, "BevitelForm", Create<TBevitelForm, &Forms::BevitelForm>},
-    {3, "BevHelpForm", CreateBevHelpForm},
-    {4, "InstrukForm", CreateInstrukForm},
-    {5, "FigyForm", CreateFigyForm},
-    {6, "SzemAd", Create<TSzemAd, &Forms::SzemAd>},
-    {7, "JelszoForm", Create<TJelszoForm, &Forms::JelszoForm>},
-    {8, "HatterForm", CreateHatterForm},
-    {9, "ProgHibaForm", CreateProgHibaForm},
-    {10, "DiagForm", nullptr},
-    {11, "HelpForm", Create<THelpForm, &Forms::HelpForm>},
-    {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>},
-    {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>},
-    {14, "VelemenyForm", nullptr},
-    {15, "WordCsatForm", nullptr},
-    {16, "EzAzForm", nullptr},
-    {17, "CsatDiagForm", nullptr},
-    {18, "NoteszForm", nullptr},
-    {19, "AboutForm", Create<TAboutForm, &Forms::AboutForm>},
-    {20, "PwForm", Create<TPwForm, &Forms::PwForm>},
-    {21, "BefejezForm", CreateBefejezForm},
-    {22, "UtotesztForm", CreateUtotesztForm},
-    {23, "StatForm", nullptr},
-    {24, "NagyHelpForm", Create<TNagyHelpForm, &Forms::NagyHelpForm>},
-    {25, "RobotForm", nullptr},
-    {26, "VV_lista", Create<TVV_lista, &Forms::VV_lista>},
-    {27, "OverWriteForm", Create<TOverWriteForm, &Forms::OverWriteForm>},
-    {28, "KalendForm", Create<TKalendForm, &Forms::KalendForm>},
-    {29, "VeluneKiegForm", Create<TVeluneKiegForm, &Forms::VeluneKiegForm>},
-    {30, "CsopCsatForm", nullptr},
-    {31, "UjStatForm", nullptr},
-    {32, "StatMutatForm", nullptr},
-    {33, "StandValForm", Create<TStandValForm, &Forms::StandValForm>},
-    {34, "SkMutatForm", nullptr},
-    {35, "DatCsinalForm", nullptr},
-    {36, "v1_v6_Form", nullptr},
-    {37, "BraskoForm", nullptr},
+    {1, "MainForm", Create<TMainForm, &Forms::MainForm>, Wire<&Forms::MainForm, ConnectMainForm>},
+    {2, "BevitelForm", Create<TBevitelForm, &Forms::BevitelForm>,
+     Wire<&Forms::BevitelForm, ConnectBevitelForm>},
+    {3, "BevHelpForm", CreateBevHelpForm, nullptr},
+    {4, "InstrukForm", CreateInstrukForm, nullptr},
+    {5, "FigyForm", CreateFigyForm, nullptr},
+    {6, "SzemAd", Create<TSzemAd, &Forms::SzemAd>, Wire<&Forms::SzemAd, ConnectSzemAd>},
+    {7, "JelszoForm", Create<TJelszoForm, &Forms::JelszoForm>, Wire<&Forms::JelszoForm, ConnectJelszoForm>},
+    {8, "HatterForm", CreateHatterForm, nullptr},
+    {9, "ProgHibaForm", CreateProgHibaForm, nullptr},
+    {10, "DiagForm", nullptr, nullptr},
+    {11, "HelpForm", Create<THelpForm, &Forms::HelpForm>, nullptr},
+    {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>, nullptr},
+    {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>,
+     Wire<&Forms::MegnyitForm, ConnectMegnyitForm>},
+    {14, "VelemenyForm", nullptr, nullptr},
+    {15, "WordCsatForm", nullptr, nullptr},
+    {16, "EzAzForm", nullptr, nullptr},
+    {17, "CsatDiagForm", nullptr, nullptr},
+    {18, "NoteszForm", nullptr, nullptr},
+    {19, "AboutForm", Create<TAboutForm, &Forms::AboutForm>, nullptr},
+    {20, "PwForm", Create<TPwForm, &Forms::PwForm>, nullptr},
+    {21, "BefejezForm", CreateBefejezForm, nullptr},
+    {22, "UtotesztForm", CreateUtotesztForm, nullptr},
+    {23, "StatForm", nullptr, nullptr},
+    {24, "NagyHelpForm", Create<TNagyHelpForm, &Forms::NagyHelpForm>, nullptr},
+    {25, "RobotForm", nullptr, nullptr},
+    {26, "VV_lista", Create<TVV_lista, &Forms::VV_lista>, nullptr},
+    {27, "OverWriteForm", Create<TOverWriteForm, &Forms::OverWriteForm>,
+     Wire<&Forms::OverWriteForm, ConnectOverWriteForm>},
+    {28, "KalendForm", Create<TKalendForm, &Forms::KalendForm>, Wire<&Forms::KalendForm, ConnectKalendForm>},
+    {29, "VeluneKiegForm", Create<TVeluneKiegForm, &Forms::VeluneKiegForm>, nullptr},
+    {30, "CsopCsatForm", nullptr, nullptr},
+    {31, "UjStatForm", nullptr, nullptr},
+    {32, "StatMutatForm", nullptr, nullptr},
+    {33, "StandValForm", Create<TStandValForm, &Forms::StandValForm>, nullptr},
+    {34, "SkMutatForm", nullptr, nullptr},
+    {35, "DatCsinalForm", nullptr, nullptr},
+    {36, "v1_v6_Form", nullptr, nullptr},
+    {37, "BraskoForm", nullptr, nullptr},
 };
 static_assert(std::size(kStartOrder) == 37);
 
@@ -99,17 +236,19 @@ void PasswordStep(Session& session, const CommandLine& commandLine, TMainForm& m
 
 } // namespace
 
-Forms& AppForms() {
-  static Forms forms;
-  return forms;
+void ConnectWindows(Forms& forms) {
+  for (const StartRow& row : kStartOrder)
+    if (row.wire)
+      row.wire(forms);
 }
 
 ProgramWindows::ProgramWindows(Session& session, CommandLine commandLine) {
-  Forms& forms = AppForms();
-  forms = Forms{};
+  Forms& forms = forms_;
   for (const StartRow& row : kStartOrder) {
     if (row.create)
       ui::RunGuarded([&] { row.create(session, forms, forms.MainForm); });
+    if (row.wire)
+      row.wire(forms);
     if (row.number == 1) {
       assert(forms.MainForm);
       main_.reset(forms.MainForm);
@@ -121,7 +260,7 @@ ProgramWindows::ProgramWindows(Session& session, CommandLine commandLine) {
 }
 
 ProgramWindows::~ProgramWindows() {
-  AppForms() = Forms{};
+  forms_ = Forms{};
   main_.reset();
 }
 

@@ -1,8 +1,15 @@
 #pragma once
-// The examiner program's windows. Start-up creates each of them once, in the
-// fixed order of the table in forms.cpp, and keeps it until the program ends;
-// "closing" a window hides it. Windows reach each other through AppForms()
-// and the typed methods of the window they need, never through its widgets.
+// The examiner program's windows and the one place that connects them.
+// Start-up creates each window once, in the fixed order of the table in
+// forms.cpp, connects it there, and keeps it until the program ends; "closing"
+// a window hides it.
+//
+// How windows talk: a window knows the model and nothing of the other
+// windows. It asks for another window with a Qt signal (the main window's
+// personalDataRequested), and a dialog hands its result back with a signal
+// (the date picker's dateChosen) or the return value of a typed Run.../Ask...
+// function. The wiring functions in forms.cpp connect them; model events go
+// through session.Events (workstation/model/model_events.h).
 //
 // Adding a window (one row of the start-order table in forms.cpp):
 //   1. The window class takes the session and a parent:
@@ -11,8 +18,11 @@
 //        Create<TBevitelForm, &Forms::BevitelForm>
 //      (a window with another constructor gives a function of its own, of the
 //      type WindowCreator).
+//   3. When the window sends signals, give its row a wiring function that
+//      connects them (see ConnectSzemAd); a window that others open gets a
+//      request signal in each opener and a line in the opener's wiring.
 // The pointer below is already declared; it stays nullptr until that row
-// creates the window, so callers test it before use.
+// creates the window, so the wiring looks it up when a signal fires.
 //
 // Every window but the main window gets the main window as its parent: it is
 // centred over it, stays in front of it and is deleted with it.
@@ -106,20 +116,25 @@ struct Forms {
   TBraskoForm* BraskoForm = nullptr;         // 37
 };
 
-// The windows of the running program (all nullptr before start-up and after
-// the end; tests may fill in the windows they build themselves).
-Forms& AppForms();
-
 // Creates a window into its slot; parent is the main window (nullptr for the
 // main window itself).
 using WindowCreator = void (*)(Session& session, Forms& forms, QWidget* parent);
+
+// Connects the signals of one window of forms to the windows they address,
+// which are looked up in forms when a signal fires (a window may address one
+// created after it, and a test may build only some windows).
+using WindowWiring = void (*)(Forms& forms);
+
+// Runs the wiring of every window that forms holds. For tests that build some
+// windows themselves; forms must outlive them.
+void ConnectWindows(Forms& forms);
 
 // Owns the windows of one run. Creating it creates every window in start-up
 // order, with the password step between the 34th and the 35th window (the
 // program password loaded, the login switch of the command line applied); a
 // failure inside one window's creation is shown in the error box and start-up
-// goes on with the next. Destroying it deletes the windows and empties
-// AppForms().
+// goes on with the next. Each window is connected right after its creation.
+// Destroying it deletes the windows.
 class ProgramWindows {
 public:
   ProgramWindows(Session& session, CommandLine commandLine);
@@ -128,8 +143,11 @@ public:
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
   TMainForm& Main() const { return *main_; }
+  // Every window of the run (for tests; windows never look each other up).
+  const Forms& All() const { return forms_; }
 
 private:
+  Forms forms_;
   std::unique_ptr<TMainForm> main_;
 };
 

@@ -2,8 +2,6 @@
 
 #include "platform/ui/error_box.h"
 #include "ui_jelszo.h"
-#include "workstation/forms/forms.h"
-#include "workstation/forms/main.h"
 #include "workstation/model/session.h"
 
 #include <QKeyEvent>
@@ -26,9 +24,9 @@ TJelszoForm::TJelszoForm(pellix::Session& session, QWidget* parent)
 TJelszoForm::~TJelszoForm() = default;
 
 bool TJelszoForm::AskKeepingWindows() {
-  restoresMainWindow_ = false;
+  keepingWindows_ = true;
   ShowModal();
-  restoresMainWindow_ = true;
+  keepingWindows_ = false;
   return session_.PasswordAccepted;
 }
 
@@ -60,9 +58,8 @@ void TJelszoForm::BitBtn1Click() {
     session_.PasswordAccepted = true;
     ui_->MaskEdit1->clear();
     accept();
-    if (restoresMainWindow_)
-      if (TMainForm* main = pellix::AppForms().MainForm)
-        main->show();
+    if (!keepingWindows_)
+      emit passwordAccepted();
   } else {
     session_.PasswordAccepted = false;
     ui_->MaskEdit1->clear();

@@ -21,9 +21,14 @@ public:
   explicit TJelszoForm(pellix::Session& session, QWidget* parent = nullptr);
   ~TJelszoForm() override;
 
-  // Shows the prompt modally without bringing the hidden main window back
-  // (the hot key's use); true when the password was given.
+  // Shows the prompt modally without passwordAccepted (the hot key's use: the
+  // hidden main window stays hidden); true when the password was given.
   bool AskKeepingWindows();
+
+signals:
+  // A right password closed a plain showing (ShowModal): the examined
+  // person's exit is approved, and the program's main window comes back.
+  void passwordAccepted();
 
 protected:
   void FormShow() override;
@@ -35,5 +40,5 @@ private:
 
   pellix::Session& session_;
   std::unique_ptr<Ui::TJelszoForm> ui_;
-  bool restoresMainWindow_ = true;
+  bool keepingWindows_ = false;
 };

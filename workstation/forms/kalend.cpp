@@ -1,8 +1,6 @@
 #include "workstation/forms/kalend.h"
 
 #include "platform/ui/error_box.h"
-#include "workstation/forms/forms.h"
-#include "workstation/forms/szemadat.h"
 
 #include <QCalendarWidget>
 #include <QDate>
@@ -42,10 +40,7 @@ QString TKalendForm::DateText() const {
   return MonthCalendar1->selectedDate().toString(QStringLiteral("yyyy.MM.dd."));
 }
 
-void TKalendForm::BitBtn1Click() {
-  if (TSzemAd* dialog = pellix::AppForms().SzemAd)
-    dialog->SetDateText(DateText());
-}
+void TKalendForm::BitBtn1Click() { emit dateChosen(DateText()); }
 
 bool TKalendForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {

@@ -1,8 +1,6 @@
 #include "workstation/forms/kodkell.h"
 
 #include "platform/ui/error_box.h"
-#include "workstation/forms/forms.h"
-#include "workstation/forms/szemadat.h"
 #include "workstation/forms/warning_memo.h"
 
 #include <QPlainTextEdit>
@@ -29,21 +27,16 @@ TKodKellForm::TKodKellForm(pellix::Session&, QWidget* parent) : Form(parent) {
   layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
 }
 
-void TKodKellForm::SetWarningShown(bool shown) {
-  if (TSzemAd* dialog = pellix::AppForms().SzemAd)
-    dialog->Flags().CodeWarningShown = shown;
+int TKodKellForm::ShowBeside(const QWidget& window) {
+  beside_ = &window;
+  const int result = ShowModal();
+  beside_ = nullptr;
+  return result;
 }
 
 void TKodKellForm::FormShow() {
-  // Left of the personal-data dialog and a little lower.
-  if (TSzemAd* dialog = pellix::AppForms().SzemAd)
-    move(dialog->x() - 70, dialog->y() + 30);
-  SetWarningShown(true);
+  if (beside_)
+    move(beside_->x() - 70, beside_->y() + 30);
 }
 
-void TKodKellForm::BitBtn1Click() {
-  SetWarningShown(false);
-  accept();
-}
-
-void TKodKellForm::FormClose() { SetWarningShown(false); }
+void TKodKellForm::BitBtn1Click() { accept(); }

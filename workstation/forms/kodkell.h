@@ -1,7 +1,7 @@
 #pragma once
 // The code-required warning "fontos figyelmeztetés!!!", shown when "kész" of
-// the personal-data dialog finds the code empty. While it is open the
-// personal-data dialog's mark blinks.
+// the personal-data dialog finds the code empty. It shows left of that dialog
+// and a little lower.
 
 #include "platform/ui/form.h"
 
@@ -17,13 +17,16 @@ class TKodKellForm : public pellix::ui::Form {
 public:
   explicit TKodKellForm(pellix::Session& session, QWidget* parent = nullptr);
 
+  // Shows the warning modally, left of window and a little lower.
+  int ShowBeside(const QWidget& window);
+
 protected:
   void FormShow() override;
-  void FormClose() override;
 
 private:
   void BitBtn1Click();
-  void SetWarningShown(bool shown);
+
+  const QWidget* beside_ = nullptr;
 
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* BitBtn1 = nullptr;

@@ -7,19 +7,8 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
 #include "platform/ui/memo_lines.h"
+#include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
-#include "shared/hatter.h"
-#include "shared/utoteszt.h"
-#include "workstation/forms/about.h"
-#include "workstation/forms/bevitel.h"
-#include "workstation/forms/forms.h"
-#include "workstation/forms/jelszo.h"
-#include "workstation/forms/megnyit.h"
-#include "workstation/forms/nagyhelp.h"
-#include "workstation/forms/pw.h"
-#include "workstation/forms/standval.h"
-#include "workstation/forms/szemadat.h"
-#include "workstation/forms/velunekieg.h"
 #include "workstation/forms/work_area_picture.h"
 #include "workstation/model/current_work.h"
 #include "workstation/model/header_picture.h"
@@ -49,12 +38,7 @@
 
 using pellix::ui::Guard;
 using pellix::ui::RunGuarded;
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-} // namespace
+using pellix::ui::ToQString;
 
 TMainForm::TMainForm(pellix::Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
   setObjectName(QStringLiteral("MainForm"));
@@ -369,12 +353,9 @@ void TMainForm::OpenRecord(const std::string& path) {
     ShowPersonalData();
 }
 
-void TMainForm::ShowPersonalData() {
-  if (TSzemAd* dialog = pellix::AppForms().SzemAd)
-    dialog->ShowModal();
-}
+void TMainForm::ShowPersonalData() { emit personalDataRequested(); }
 
-void TMainForm::SetExamCaption() { setWindowTitle(Q(pellix::ExamCaption(session_.Exam))); }
+void TMainForm::SetExamCaption() { setWindowTitle(ToQString(pellix::ExamCaption(session_.Exam))); }
 
 void TMainForm::EnablePersonalDataButtons() {
   for (QToolButton* button : PersonalDataButtons())
@@ -409,10 +390,11 @@ void TMainForm::HotKeyPressed() {
   // Neither an unknown user nor the examined person may reach the archive
   // export, which also ends the program.
   if (HotKeyNeedsPassword()) {
-    TJelszoForm* prompt = pellix::AppForms().JelszoForm;
-    // While the prompt is already asking (the answer window's exit), the key
-    // waits for that answer.
-    if (!prompt || prompt->isVisible() || !prompt->AskKeepingWindows())
+    // The prompt answers in the session; while it is already asking (the
+    // answer window's exit), the key waits for that answer.
+    session_.PasswordAccepted = false;
+    emit hotKeyPasswordRequested();
+    if (!session_.PasswordAccepted)
       return;
   }
   // The export dialog (DatCsinalForm, modal) opens here when it lands.
@@ -422,6 +404,11 @@ void TMainForm::HotKeyPressed() {
 
 bool TMainForm::ApplyGuideEvent(pellix::GuideEvent event) {
   const pellix::GuideMove move = pellix::MoveGuide(session_.WizardStep, event);
+  ShowGuideMove(move);
+  return move.moved;
+}
+
+void TMainForm::ShowGuideMove(const pellix::GuideMove& move) {
   if (move.memo == pellix::GuideMove::Show::Shown)
     Memo1->show();
   else if (move.memo == pellix::GuideMove::Show::Hidden)
@@ -430,7 +417,6 @@ bool TMainForm::ApplyGuideEvent(pellix::GuideEvent event) {
     SpeedButton11->setChecked(move.button == pellix::GuideMove::Button::Pressed);
   if (move.showStep)
     ShowWizardStep();
-  return move.moved;
 }
 
 void TMainForm::ShowWizardStep() { pellix::ui::SetMemoLines(*Memo1, pellix::LoadGuideStep(session_)); }
@@ -461,17 +447,13 @@ void TMainForm::wizfilementse1Click() { pellix::SaveGuideStep(session_, pellix::
 void TMainForm::SpeedButton1Click() {
   // The new examination: fields reset, the personal data asked for, then the
   // notebook and opinion started with the code given there.
+  // The reset's event makes the answer window show the reset answers.
   pellix::ResetExamination(session_);
-  if (TBevitelForm* answers = pellix::AppForms().BevitelForm)
-    answers->RebuildAnswerList(); // the answer window's list shows the reset answers
   ShowPersonalData();
   pellix::StartCurrentWork(session_);
 }
 
-void TMainForm::megyit1Click() {
-  if (TMegnyitForm* dialog = pellix::AppForms().MegnyitForm)
-    dialog->ShowModal();
-}
+void TMainForm::megyit1Click() { emit openRecordRequested(); }
 
 void TMainForm::nyomtatsWinWorddel1Click() {
   ApplyGuideEvent(pellix::GuideEvent::WordHandOver);
@@ -480,7 +462,7 @@ void TMainForm::nyomtatsWinWorddel1Click() {
 
 void TMainForm::OpenDocument(const std::string& path) {
   // The shell's failure to open a document is not reported.
-  pellix::ui::Services().ShellOpen(Q(path));
+  pellix::ui::Services().ShellOpen(ToQString(path));
 }
 
 void TMainForm::HTMLnyomtatsa1Click() {
@@ -504,10 +486,7 @@ void TMainForm::ACoutput1Click() {
                                            session_.Strengths));
 }
 
-void TMainForm::erssgekgyengesgek1Click() {
-  if (TVeluneKiegForm* form = pellix::AppForms().VeluneKiegForm)
-    form->ShowModal();
-}
+void TMainForm::erssgekgyengesgek1Click() { emit strengthsRequested(); }
 
 void TMainForm::kilp1Click() { close(); }
 
@@ -537,17 +516,10 @@ void TMainForm::uttesztmegnemvlaszoltkrdsekptlsa1Click() {
 }
 
 void TMainForm::StartAnswerEntry(AnswerEntryStart start) {
-  const pellix::Forms& forms = pellix::AppForms();
-  if (forms.HatterForm)
-    forms.HatterForm->ShowBackground();
-  if (start == AnswerEntryStart::PostTest && forms.UtotesztForm)
-    forms.UtotesztForm->ShowNonModal();
-  if (!forms.BevitelForm)
-    return;
-  if (start == AnswerEntryStart::Modal)
-    forms.BevitelForm->ShowModal();
-  else
-    forms.BevitelForm->ShowNonModal();
+  emit backgroundRequested();
+  if (start == AnswerEntryStart::PostTest)
+    emit postTestRequested();
+  emit answerWindowRequested(start == AnswerEntryStart::Modal);
 }
 
 void TMainForm::profilsklkegyttjrsok1Click() {
@@ -590,25 +562,13 @@ void TMainForm::SpeedButton12Click() {
   // "V1..V6": ComputeResults, then the leader-scales window (v1_v6_Form, modal).
 }
 
-void TMainForm::jelszoClick() {
-  if (TPwForm* form = pellix::AppForms().PwForm)
-    form->ShowModal();
-}
+void TMainForm::jelszoClick() { emit passwordChangeRequested(); }
 
-void TMainForm::standardvlasztsa1Click() {
-  if (TStandValForm* form = pellix::AppForms().StandValForm)
-    form->ShowModal();
-}
+void TMainForm::standardvlasztsa1Click() { emit normStandardRequested(); }
 
-void TMainForm::aprogramnvjegye1Click() {
-  if (TAboutForm* form = pellix::AppForms().AboutForm)
-    form->ShowModal();
-}
+void TMainForm::aprogramnvjegye1Click() { emit aboutRequested(); }
 
-void TMainForm::ShowBigHelp(const char* file) {
-  if (TNagyHelpForm* form = pellix::AppForms().NagyHelpForm)
-    form->ShowHelpFile(session_.Path(file));
-}
+void TMainForm::ShowBigHelp(const char* file) { emit bigHelpRequested(session_.Path(file)); }
 
 void TMainForm::AzegyesJUBsklkjelentse1Click() { ShowBigHelp("help/h_jubsk.txt"); }
 

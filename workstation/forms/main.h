@@ -3,7 +3,8 @@
 // area with the guide's text, the five menus and the pop-up of "vizsg.", the
 // guide's blinking and the hot key Ctrl+Shift+F10. Every command of a menu
 // item, its tool button and its pop-up item runs one handler, named after the
-// menu item.
+// menu item. The windows it opens are asked for with the signals below,
+// which the wiring in forms.cpp connects.
 
 #include "workstation/model/command_line.h"
 #include "workstation/model/guide.h"
@@ -60,10 +61,29 @@ public:
   void EnableExaminationCommands();
 
   // The guide: applies a move (see pellix::MoveGuide) and shows its result;
-  // returns whether the step changed. ShowWizardStep loads the current
-  // step's text into the guide's memo.
+  // returns whether the step changed. ShowGuideMove shows a move another
+  // window made; ShowWizardStep loads the current step's text into the
+  // guide's memo.
   bool ApplyGuideEvent(pellix::GuideEvent event);
+  void ShowGuideMove(const pellix::GuideMove& move);
   void ShowWizardStep();
+
+signals:
+  void personalDataRequested(); // modal
+  void openRecordRequested();   // modal
+  // The answer entry: the background window, the post-test window (for the
+  // post-test only), then the answer window, modal or not.
+  void backgroundRequested();
+  void postTestRequested();
+  void answerWindowRequested(bool modal);
+  void strengthsRequested();      // "erősségek, gyengeségek", modal
+  void passwordChangeRequested(); // modal
+  void normStandardRequested();   // modal
+  void aboutRequested();          // modal
+  void bigHelpRequested(const std::string& path);
+  // The hot key's password prompt, unless it is already asking; the answer
+  // is the session's PasswordAccepted.
+  void hotKeyPasswordRequested();
 
 protected:
   void closeEvent(QCloseEvent* event) override;

@@ -3,8 +3,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/memo_lines.h"
-#include "workstation/forms/forms.h"
-#include "workstation/forms/main.h"
+#include "platform/ui/qstring_conversion.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/session.h"
 
@@ -19,10 +18,7 @@
 #include <QVBoxLayout>
 
 using pellix::ui::Guard;
-
-namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-} // namespace
+using pellix::ui::ToQString;
 
 TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(parent), session_(session) {
   setObjectName(QStringLiteral("MegnyitForm"));
@@ -94,7 +90,8 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   // FormCreate: the archive folder; the folder chosen later stays between
   // openings of the dialog. A missing archive is reported and the dialog
   // still exists.
-  pellix::ui::RunGuarded([this] { DirectoryListBox1->SetDirectory(Q(session_.Path("archivum"))); });
+  pellix::ui::RunGuarded(
+      [this] { DirectoryListBox1->SetDirectory(ToQString(pellix::ArchiveFolder(session_))); });
 }
 
 TMegnyitForm::~TMegnyitForm() = default;
@@ -115,19 +112,19 @@ void TMegnyitForm::FileListBox1Click() {
   pellix::ui::SetMemoLines(*Memo1, preview.lines);
   // Without a picture of its own the previous one stays.
   if (!preview.picture.empty())
-    Image1->setPixmap(QPixmap(Q(preview.picture)));
+    Image1->setPixmap(QPixmap(ToQString(preview.picture)));
 }
 
-void TMegnyitForm::BitBtn1Click() { DirectoryListBox1->SetDirectory(Q(session_.Path("archivum"))); }
+void TMegnyitForm::BitBtn1Click() {
+  DirectoryListBox1->SetDirectory(ToQString(pellix::ArchiveFolder(session_)));
+}
 
 void TMegnyitForm::BitBtn2Click() {
   const QString path = FileListBox1->FileName();
   // The record's personal-data dialog shows on top of this one; a record that
   // cannot be read is reported and this dialog stays open.
-  if (!path.isEmpty()) {
-    if (TMainForm* main = pellix::AppForms().MainForm)
-      main->OpenRecord(path.toStdString());
-  }
+  if (!path.isEmpty())
+    emit recordChosen(path.toStdString());
   accept();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The open-record dialog "Pellix vizsgálat megnyitása": drive, folder and file
 // lists (*.jb3) starting at the archive, a preview of the chosen record (its
-// head and the examined person's picture), and opening it.
+// head and the examined person's picture), and handing the chosen record back
+// to be opened.
 
 #include "platform/ui/form.h"
 #include "workstation/model/model_events.h"
+
+#include <string>
 
 class QLabel;
 class QPlainTextEdit;
@@ -27,6 +30,10 @@ public:
 
   // Reads the file list again (after a record was saved).
   void RefreshFileList();
+
+signals:
+  // "rendben" or a double-click chose a record file (full path).
+  void recordChosen(const std::string& path);
 
 protected:
   void FormShow() override;

@@ -2,8 +2,6 @@
 
 #include "platform/ui/error_box.h"
 #include "platform/ui/upper_case_validator.h"
-#include "workstation/forms/forms.h"
-#include "workstation/forms/szemadat.h"
 #include "workstation/forms/warning_memo.h"
 
 #include <QHBoxLayout>
@@ -44,16 +42,17 @@ TOverWriteForm::TOverWriteForm(pellix::Session&, QWidget* parent) : Form(parent)
   connect(BitBtn1, &QPushButton::clicked, this, pellix::ui::Guard([this] { BitBtn1Click(); }));
 }
 
+int TOverWriteForm::ShowCode(const QString& code) {
+  code_ = code;
+  return ShowModal();
+}
+
 void TOverWriteForm::FormShow() {
-  if (TSzemAd* dialog = pellix::AppForms().SzemAd)
-    Edit1->setText(dialog->CodeText());
+  Edit1->setText(code_);
   Edit1->setFocus();
 }
 
-void TOverWriteForm::Edit1Change() {
-  if (TSzemAd* dialog = pellix::AppForms().SzemAd)
-    dialog->SetCodeText(Edit1->text());
-}
+void TOverWriteForm::Edit1Change() { emit codeChanged(Edit1->text()); }
 
 void TOverWriteForm::BitBtn1Click() {
   Edit1Change();

@@ -2,17 +2,11 @@
 
 #include "core/examination.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/upper_case_validator.h"
-#include "workstation/forms/forms.h"
-#include "workstation/forms/help.h"
-#include "workstation/forms/kalend.h"
-#include "workstation/forms/kodkell.h"
-#include "workstation/forms/main.h"
-#include "workstation/forms/overwrite.h"
-#include "workstation/forms/vv_lista.h"
 #include "workstation/model/examiner_list.h"
 #include "workstation/model/guide.h"
 #include "workstation/model/record_file.h"
@@ -36,10 +30,9 @@
 
 using pellix::ui::Guard;
 using pellix::ui::RunGuarded;
+using pellix::ui::ToQString;
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // An edit field that reports clicks and double-clicks.
 class ClickEdit : public QLineEdit {
@@ -88,11 +81,11 @@ TSzemAd::TSzemAd(pellix::Session& session, QWidget* parent) : Form(parent), sess
   session_.Exam.IsMale = true;
   session_.Exam.Age = 30;
   ComboBox3->setCurrentIndex(7);
-  Label1->setText(Q(pellix::SchoolingCaption(7)));
+  Label1->setText(ToQString(pellix::SchoolingCaption(7)));
   RunGuarded([this] {
     if (const auto names = pellix::ReadExaminerList(session_)) {
       for (const auto& name : *names)
-        ComboBox1->addItem(Q(name));
+        ComboBox1->addItem(ToQString(name));
       ComboBox1->setEditText(QString());
     }
   });
@@ -241,21 +234,21 @@ void TSzemAd::FormShow() {
     const QSignalBlocker quietCode(Edit1);
     const QSignalBlocker quietDate(Edit3);
     const QSignalBlocker quietExaminer(ComboBox1);
-    SetCodeText(Q(session_.CodeField));
+    SetCodeText(ToQString(session_.CodeField));
     session_.CodeField = Edit1->text().toStdString();
-    Edit3->setText(Q(session_.Exam.ExamDate));
-    ComboBox1->setEditText(Q(session_.Exam.Examiner));
+    Edit3->setText(ToQString(session_.Exam.ExamDate));
+    ComboBox1->setEditText(ToQString(session_.Exam.Examiner));
   }
   const pellix::Examination& exam = session_.Exam;
   // Each field that shows something new runs its change handler.
   flags_.PersonalDataChanged = false;
-  SetCodeText(Q(exam.ExamCode));
-  Edit2->setText(Q(session_.Exam.ExamineeName));
+  SetCodeText(ToQString(exam.ExamCode));
+  Edit2->setText(ToQString(session_.Exam.ExamineeName));
   SpinEdit1->SetValue(session_.Exam.Age);
   const int schooling = session_.Exam.Schooling;
   ComboBox3->setCurrentIndex(schooling >= 1 && schooling <= ComboBox3->count() ? schooling - 1 : -1);
   (session_.Exam.IsMale ? RadioButton1 : RadioButton2)->setChecked(true);
-  Label1->setText(Q(pellix::SchoolingCaption(ComboBox3->currentIndex())));
+  Label1->setText(ToQString(pellix::SchoolingCaption(ComboBox3->currentIndex())));
   // A code is marked as naming a record only after it was edited here.
   flags_.CodeExists = false;
   flags_.CodeWarningShown = false;
@@ -269,9 +262,9 @@ void TSzemAd::Edit1Change() {
   const auto forbidden = pellix::CheckCode(session_, flags_, session_.CodeField);
   if (!forbidden)
     return;
-  pellix::ui::ShowMessageBox(Q(pellix::ForbiddenCharWarning(forbidden->character)));
+  pellix::ui::ShowMessageBox(ToQString(pellix::ForbiddenCharWarning(forbidden->character)));
   // Setting the shorter text runs the check again.
-  Edit1->setText(Q(forbidden->before));
+  Edit1->setText(ToQString(forbidden->before));
 }
 
 void TSzemAd::Edit2Change() {
@@ -305,7 +298,7 @@ void TSzemAd::SpinEdit1Exit() {
 
 void TSzemAd::ComboBox3Change() {
   flags_.PersonalDataChanged = true;
-  Label1->setText(Q(pellix::SchoolingCaption(ComboBox3->currentIndex())));
+  Label1->setText(ToQString(pellix::SchoolingCaption(ComboBox3->currentIndex())));
 }
 
 void TSzemAd::Edit3Change() {
@@ -325,10 +318,7 @@ void TSzemAd::Edit3Click() {
 
 void TSzemAd::Edit3DblClick() { ShowDatePicker(); }
 
-void TSzemAd::ShowDatePicker() {
-  if (TKalendForm* picker = pellix::AppForms().KalendForm)
-    picker->ShowModal();
-}
+void TSzemAd::ShowDatePicker() { emit datePickerRequested(); }
 
 void TSzemAd::ComboBox1DropDown() {
   const auto names = pellix::ReadExaminerList(session_);
@@ -339,24 +329,20 @@ void TSzemAd::ComboBox1DropDown() {
   const QString text = ComboBox1->currentText();
   ComboBox1->clear();
   for (const auto& name : *names)
-    ComboBox1->addItem(Q(name));
+    ComboBox1->addItem(ToQString(name));
   ComboBox1->setEditText(text);
 }
 
-void TSzemAd::SpeedButton3Click() {
-  if (TVV_lista* editor = pellix::AppForms().VV_lista)
-    editor->ShowModal();
-}
+void TSzemAd::SpeedButton3Click() { emit examinerListRequested(); }
 
-void TSzemAd::BitBtn3Click() {
-  if (THelpForm* help = pellix::AppForms().HelpForm)
-    help->ShowHelp(session_.Path("help/h_szemad.txt"), true);
-}
+void TSzemAd::BitBtn3Click() { emit helpRequested(session_.Path("help/h_szemad.txt")); }
 
 void TSzemAd::BitBtn1Click() {
   if (Edit1->text().isEmpty()) {
-    if (TKodKellForm* warning = pellix::AppForms().KodKellForm)
-      warning->ShowModal();
+    // The mark blinks while the warning is open.
+    flags_.CodeWarningShown = true;
+    emit codeRequiredWarningRequested();
+    flags_.CodeWarningShown = false;
     return;
   }
   // A code that names a record gets the overwrite warning in the close query.
@@ -382,17 +368,13 @@ void TSzemAd::FormCloseQuery(bool& canClose) {
   // archive is shown in the overwrite warning before the dialog closes, where
   // it can still be changed. Cancelling must not replace another record
   // without a word.
-  if (flags_.CodeExists) {
-    if (TOverWriteForm* warning = pellix::AppForms().OverWriteForm)
-      warning->ShowModal();
-  }
+  if (flags_.CodeExists)
+    emit overwriteWarningRequested(Edit1->text());
   canClose = true;
 }
 
 void TSzemAd::FormClose() {
-  TMainForm* main = pellix::AppForms().MainForm;
-  if (main)
-    main->EnablePersonalDataButtons();
+  emit closing();
   pellix::StorePersonalData(session_, {Edit1->text().toStdString(), Edit2->text().toStdString(),
                                        SpinEdit1->text().toStdString(), RadioButton1->isChecked(),
                                        ComboBox3->currentIndex(), Edit3->text().toStdString(),
@@ -403,22 +385,15 @@ void TSzemAd::FormClose() {
 }
 
 void TSzemAd::FinishClosing() {
-  TMainForm* main = pellix::AppForms().MainForm;
   // A guide text that cannot be shown is the guide's failure: it is shown
   // and the closing goes on.
-  RunGuarded([&] {
-    if (main)
-      main->ApplyGuideEvent(pellix::GuideEvent::PersonalDataClosed);
-    else
+  const pellix::GuideMove move =
       pellix::MoveGuide(session_.WizardStep, pellix::GuideEvent::PersonalDataClosed);
-  });
+  RunGuarded([&] { emit guideMoved(move); });
   pellix::WritePersonalDataFile(session_);
   if (session_.Exam.ExamCode.empty())
     return;
-  if (main) {
-    main->EnableExaminationCommands();
-    main->SetExamCaption();
-  }
+  emit closedWithCode();
   if (pellix::RecordNeedsRewrite(session_, flags_)) {
     pellix::WriteRecord(session_, session_.Exam.ExamCode);
     // The diagram window (DiagForm, modal) follows here once it exists.

@@ -4,10 +4,14 @@
 // the code (upper case, allowed characters, a mark while the code names a
 // record of the archive), and its closing stores the fields, writes
 // aktualis/szemad.txt, moves the guide on and, when the examination has
-// answers and a field changed, rewrites the record.
+// answers and a field changed, rewrites the record. The windows it opens are
+// asked for with the signals below, which the wiring in forms.cpp connects.
 
 #include "platform/ui/form.h"
+#include "workstation/model/guide.h"
 #include "workstation/model/personal_data.h"
+
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -30,14 +34,29 @@ class TSzemAd : public pellix::ui::Form {
 public:
   explicit TSzemAd(pellix::Session& session, QWidget* parent = nullptr);
 
-  // The dialog's flags (the code-required warning sets CodeWarningShown).
-  pellix::PersonalDataFlags& Flags() { return flags_; }
+  // The dialog's flags.
+  const pellix::PersonalDataFlags& Flags() const { return flags_; }
 
   // The code field; setting it runs the code check when the text changes.
   QString CodeText() const;
   void SetCodeText(const QString& text);
   // The date field; setting it counts as a change of the field.
   void SetDateText(const QString& text);
+
+signals:
+  void datePickerRequested();                  // modal; it answers with SetDateText
+  void examinerListRequested();                // modal
+  void helpRequested(const std::string& path); // modal
+  // The code-required warning, modal, beside this dialog.
+  void codeRequiredWarningRequested();
+  // The overwrite warning, modal, showing code; it answers with SetCodeText.
+  void overwriteWarningRequested(const QString& code);
+  // Every close, before the fields are stored.
+  void closing();
+  // The close moved the guide; the main window shows the move.
+  void guideMoved(const pellix::GuideMove& move);
+  // A close with an examination code, once aktualis/szemad.txt is written.
+  void closedWithCode();
 
 protected:
   void FormShow() override;
@@ -64,7 +83,8 @@ private:
   void BitBtn1Click();
   void Timer1Timer();
 
-  // Closing steps 4 to 6, run after the fields are stored.
+  // What closing does after the fields are stored: the guide, the
+  // current-work file, the record.
   void FinishClosing();
   void ShowDatePicker();
 

@@ -66,17 +66,17 @@ struct PersonalDataFields {
   std::string examiner;
 };
 
-// Closing steps 2 and 3: stores the fields into the examination and makes the
+// Closing the dialog stores the fields into the examination and makes the
 // program folder the process's current folder (when it can be entered).
 void StorePersonalData(Session& session, const PersonalDataFields& fields);
 
-// Closing step 6.3: true when the examination has answers and a field changed
-// since the dialog was shown, so that the record is rewritten.
+// Rewrite the record when the answers exist and the data changed: true when
+// the examination has answers and a field changed since the dialog was shown.
 bool RecordNeedsRewrite(const Session& session, const PersonalDataFlags& flags);
 
 // The three lines of aktualis/szemad.txt.
 std::vector<std::string> PersonalDataLines(const Examination& exam);
-// Writes aktualis/szemad.txt anew (closing step 5).
+// Writes aktualis/szemad.txt anew (at every close of the dialog).
 void WritePersonalDataFile(const Session& session);
 
 // Label1 of the dialog: "elvégzett osztály: " + (schoolingIndex + 1).
