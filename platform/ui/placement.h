@@ -9,5 +9,7 @@ namespace pellix::ui {
 // maximised state alone does nothing, so the window first takes the screen's
 // available area.
 void ShowMaximized(QWidget& window);
+// The same without showing it: for a window that is then shown modally.
+void Maximize(QWidget& window);
 
 } // namespace pellix::ui

@@ -10,6 +10,8 @@
 #include "workstation/forms/about.h"
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/csopcsat.h"
+#include "workstation/forms/datcsinal.h"
 #include "workstation/forms/help.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/kalend.h"
@@ -20,7 +22,10 @@
 #include "workstation/forms/overwrite.h"
 #include "workstation/forms/pw.h"
 #include "workstation/forms/standval.h"
+#include "workstation/forms/stat.h"
+#include "workstation/forms/statmutat.h"
 #include "workstation/forms/szemadat.h"
+#include "workstation/forms/ujstat.h"
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/vv_lista.h"
 #include "workstation/model/program_password.h"
@@ -42,6 +47,11 @@ void CreateProgHibaForm(Session&, Forms& forms, QWidget* parent) {
   forms.ProgHibaForm = new TProgHibaForm(parent);
 }
 
+// The result window of the group attach needs no session.
+void CreateStatMutatForm(Session&, Forms& forms, QWidget* parent) {
+  forms.StatMutatForm = new TStatMutatForm(parent);
+}
+
 // --- Wiring ----------------------------------------------------------------
 // Each function connects the signals of one window. The window a signal
 // addresses is looked up when the signal fires: it may come later in the
@@ -60,6 +70,14 @@ template <typename Window, typename Method> auto Call(Forms& forms, Window* Form
     if (Window* window = forms.*slot)
       (window->*method)(args...);
   };
+}
+
+// The help window of a modal dialog. It is modal too: a window shown
+// without waiting beside a modal dialog would take no input until the dialog
+// closed.
+void ShowHelpOverDialog(Forms& forms, const std::string& path) {
+  if (forms.HelpForm)
+    forms.HelpForm->ShowHelp(path, true);
 }
 
 void ConnectMainForm(TMainForm& main, Forms& forms) {
@@ -90,6 +108,12 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::AboutForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::bigHelpRequested, &main,
                    Call(forms, &Forms::NagyHelpForm, &TNagyHelpForm::ShowHelpFile));
+  QObject::connect(&main, &TMainForm::statisticsRequested, &main,
+                   Call(forms, &Forms::StatForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::groupAttachRequested, &main,
+                   Call(forms, &Forms::CsopCsatForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::exportRequested, &main,
+                   Call(forms, &Forms::DatCsinalForm, &Form::ShowModal));
   // While the prompt is already asking (the answer window's exit), the key
   // waits for that answer.
   QObject::connect(&main, &TMainForm::hotKeyPasswordRequested, &main, [&forms] {
@@ -124,10 +148,8 @@ void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
                    Call(forms, &Forms::KalendForm, &Form::ShowModal));
   QObject::connect(&dialog, &TSzemAd::examinerListRequested, &dialog,
                    Call(forms, &Forms::VV_lista, &Form::ShowModal));
-  QObject::connect(&dialog, &TSzemAd::helpRequested, &dialog, [&forms](const std::string& path) {
-    if (forms.HelpForm)
-      forms.HelpForm->ShowHelp(path, true);
-  });
+  QObject::connect(&dialog, &TSzemAd::helpRequested, &dialog,
+                   [&forms](const std::string& path) { ShowHelpOverDialog(forms, path); });
   QObject::connect(&dialog, &TSzemAd::codeRequiredWarningRequested, &dialog, [&forms, &dialog] {
     if (forms.KodKellForm)
       forms.KodKellForm->ShowBeside(dialog);
@@ -142,6 +164,26 @@ void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
                    Call(forms, &Forms::MainForm, &TMainForm::EnableExaminationCommands));
   QObject::connect(&dialog, &TSzemAd::closedWithCode, &dialog,
                    Call(forms, &Forms::MainForm, &TMainForm::SetExamCaption));
+}
+
+void ConnectStatForm(TStatForm& dialog, Forms& forms) {
+  QObject::connect(&dialog, &TStatForm::helpRequested, &dialog,
+                   [&forms](const std::string& path) { ShowHelpOverDialog(forms, path); });
+}
+
+void ConnectCsopCsatForm(TCsopCsatForm& dialog, Forms& forms) {
+  QObject::connect(&dialog, &TCsopCsatForm::helpRequested, &dialog,
+                   [&forms](const std::string& path) { ShowHelpOverDialog(forms, path); });
+  QObject::connect(&dialog, &TCsopCsatForm::newFileRequested, &dialog,
+                   Call(forms, &Forms::UjStatForm, &ui::Form::ShowModal));
+  QObject::connect(&dialog, &TCsopCsatForm::resultRequested, &dialog,
+                   Call(forms, &Forms::StatMutatForm, &TStatMutatForm::ShowFile));
+}
+
+void ConnectUjStatForm(TUjStatForm& dialog, Forms& forms) {
+  // The new file becomes the group attach's target.
+  QObject::connect(&dialog, &TUjStatForm::fileCreated, &dialog,
+                   Call(forms, &Forms::CsopCsatForm, &TCsopCsatForm::SetTargetName));
 }
 
 void ConnectJelszoForm(TJelszoForm& prompt, Forms& forms) {
@@ -205,7 +247,7 @@ constexpr StartRow kStartOrder[] = {
     {20, "PwForm", Create<TPwForm, &Forms::PwForm>, nullptr},
     {21, "BefejezForm", CreateBefejezForm, nullptr},
     {22, "UtotesztForm", CreateUtotesztForm, nullptr},
-    {23, "StatForm", nullptr, nullptr},
+    {23, "StatForm", Create<TStatForm, &Forms::StatForm>, Wire<&Forms::StatForm, ConnectStatForm>},
     {24, "NagyHelpForm", Create<TNagyHelpForm, &Forms::NagyHelpForm>, nullptr},
     {25, "RobotForm", nullptr, nullptr},
     {26, "VV_lista", Create<TVV_lista, &Forms::VV_lista>, nullptr},
@@ -213,12 +255,13 @@ constexpr StartRow kStartOrder[] = {
      Wire<&Forms::OverWriteForm, ConnectOverWriteForm>},
     {28, "KalendForm", Create<TKalendForm, &Forms::KalendForm>, Wire<&Forms::KalendForm, ConnectKalendForm>},
     {29, "VeluneKiegForm", Create<TVeluneKiegForm, &Forms::VeluneKiegForm>, nullptr},
-    {30, "CsopCsatForm", nullptr, nullptr},
-    {31, "UjStatForm", nullptr, nullptr},
-    {32, "StatMutatForm", nullptr, nullptr},
+    {30, "CsopCsatForm", Create<TCsopCsatForm, &Forms::CsopCsatForm>,
+     Wire<&Forms::CsopCsatForm, ConnectCsopCsatForm>},
+    {31, "UjStatForm", Create<TUjStatForm, &Forms::UjStatForm>, Wire<&Forms::UjStatForm, ConnectUjStatForm>},
+    {32, "StatMutatForm", CreateStatMutatForm, nullptr},
     {33, "StandValForm", Create<TStandValForm, &Forms::StandValForm>, nullptr},
     {34, "SkMutatForm", nullptr, nullptr},
-    {35, "DatCsinalForm", nullptr, nullptr},
+    {35, "DatCsinalForm", Create<TDatCsinalForm, &Forms::DatCsinalForm>, nullptr},
     {36, "v1_v6_Form", nullptr, nullptr},
     {37, "BraskoForm", nullptr, nullptr},
 };

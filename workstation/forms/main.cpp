@@ -397,7 +397,7 @@ void TMainForm::HotKeyPressed() {
     if (!session_.PasswordAccepted)
       return;
   }
-  // The export dialog (DatCsinalForm, modal) opens here when it lands.
+  emit exportRequested();
 }
 
 // --- Guide --------------------------------------------------------------------
@@ -550,13 +550,9 @@ void TMainForm::BraskoOlvikkrse1Click() {
   // The text interpretation window (BraskoForm, modal).
 }
 
-void TMainForm::aktulisjkvcsatolsa1Click() {
-  // The statistics dialog (StatForm, modal).
-}
+void TMainForm::aktulisjkvcsatolsa1Click() { emit statisticsRequested(); }
 
-void TMainForm::rgijkvekcsoportoscsatolsa1Click() {
-  // The group attach (CsopCsatForm, modal).
-}
+void TMainForm::rgijkvekcsoportoscsatolsa1Click() { emit groupAttachRequested(); }
 
 void TMainForm::SpeedButton12Click() {
   // "V1..V6": ComputeResults, then the leader-scales window (v1_v6_Form, modal).
