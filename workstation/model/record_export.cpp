@@ -3,6 +3,7 @@
 #include "core/statistics_file.h"
 #include "core/statistics_line.h"
 #include "core/statistics_names.h"
+#include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/text/messages.h"
 #include "workstation/model/results.h"
@@ -26,13 +27,29 @@ int ExportRecordList(Session& session, const std::string& listFile) {
   if (FileExists(sum))
     DeleteFile(sum);
   const std::vector<std::string> records = ReadTextLines(listFile);
-  const std::string target = ExportStatisticsFile(session);
-  LoadRecordsInBatch(session, RecordBatch::ListExport, records, [&](std::size_t index, bool scored) {
-    if (index == 0)
-      AppendToFile(target, StatisticsHeader() + "\r\n");
-    if (scored)
-      AppendToFile(target, StatisticsLine(session.Exam, session.Scores) + "\r\n");
-  });
+  // The lines go to stat/A_sum.dat in one append when the run ends, also
+  // when a record that cannot be read stops it.
+  std::string lines;
+  const auto append = [&] { AppendToFile(ExportStatisticsFile(session), lines); };
+  try {
+    LoadRecordsInBatch(session, RecordBatch::ListExport, records, [&](std::size_t index, bool scored) {
+      if (index == 0)
+        lines += StatisticsHeader() + "\r\n";
+      if (scored)
+        lines += StatisticsLine(session.Exam, session.Scores) + "\r\n";
+    });
+  } catch (...) {
+    if (!lines.empty()) {
+      try {
+        append();
+      } catch (const Error& error) {
+        ShowMessage(error.what()); // the record's error is the one passed on
+      }
+    }
+    throw;
+  }
+  if (!lines.empty())
+    append();
   const int n = static_cast<int>(records.size());
   ShowMessage(std::to_string(n) + " Pellix állomány feldolgozása megtörtént. Az Pellix program kilép.");
   return n;

@@ -23,10 +23,10 @@ bool MayBeExported(std::string_view fileName);
 void SaveExportList(const Session& session, const std::vector<std::string>& paths);
 
 // stat/_sum.dat is deleted, then each record of the list file is loaded in
-// order (no dialog; the first scoring starts stat/_sum.dat afresh); after
-// the first load the dated header, and after each load the record's dated
-// line, are appended to stat/A_sum.dat (a record whose scoring failed gets no
-// line). Then "<n> Pellix állomány feldolgozása megtörtént. Az Pellix program
+// order (no dialog; the first scoring starts stat/_sum.dat afresh); the
+// dated header after the first load, and the record's dated line after each
+// load, go to stat/A_sum.dat in one append when the run ends (a record whose
+// scoring failed gets no line). Then "<n> Pellix állomány feldolgozása megtörtént. Az Pellix program
 // kilép." is shown, n the number of lines of the list, and n returned: the
 // caller ends the program. A record that cannot be read stops the export
 // with its error (thrown) and without the message, after the lines of the
