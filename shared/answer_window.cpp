@@ -3,6 +3,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/services.h"
 #include "platform/ui/shape.h"
+#include "shared/item_text_view.h"
 #include "shared/model/item_texts.h"
 
 #include <QButtonGroup>
@@ -17,8 +18,6 @@
 
 namespace pellix {
 namespace {
-
-const QColor kAqua(0, 255, 255);
 
 QToolButton* MakeButton(const QString& text, const char* name, const QRect& geometry, QWidget* parent) {
   auto* button = new QToolButton(parent);
@@ -46,13 +45,7 @@ AnswerWindow::AnswerWindow(AnswerArray& answers, int& currentItem, const bool& b
   setWindowTitle(QStringLiteral("Lehetőleg minél több kérdésre válaszoljon"));
   SetCloseBox(false);
   SetEscCloses(false); // Esc is an answer here
-  // The font the item texts are wrapped and shown in: 13 pixels, in a face
-  // that every installation has (fonts-dejavu-core), so that the longest
-  // item texts keep to three lines of 407 pixels.
-  QFont windowFont(QStringLiteral("DejaVu Sans"));
-  windowFont.setStyleHint(QFont::SansSerif);
-  windowFont.setPixelSize(13);
-  setFont(windowFont);
+  setFont(ItemTextFont());
   setFixedSize(780, 400);
   BuildControls(options_.finishCaption);
 
@@ -144,8 +137,8 @@ void AnswerWindow::ShowCurrentItem() {
     Memo2->setCurrentRow(item - 1);
   }
   const QColor face = palette().color(QPalette::Button);
-  Shape1->SetShape(ui::Shape::Kind::RoundRect, session_.CurrentAnswer() == kTrue ? kAqua : face);
-  Shape4->SetShape(ui::Shape::Kind::RoundRect, session_.CurrentAnswer() == kFalse ? kAqua : face);
+  Shape1->SetShape(ui::Shape::Kind::RoundRect, AnswerMarkerColor(session_.CurrentAnswer(), kTrue, face));
+  Shape4->SetShape(ui::Shape::Kind::RoundRect, AnswerMarkerColor(session_.CurrentAnswer(), kFalse, face));
   LayoutItemText(QString::fromUtf8(ItemText(item).data(), static_cast<qsizetype>(ItemText(item).size())));
   if (browsing_)
     return;
@@ -157,11 +150,7 @@ void AnswerWindow::ShowCurrentItem() {
 }
 
 void AnswerWindow::LayoutItemText(const QString& text) {
-  const QFontMetrics metrics(font());
-  const TextWidth measure = [&metrics](std::string_view line) {
-    return metrics.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-  };
-  itemLines_.Layout(WrapText(text.toStdString(), kItemWrapWidth, measure), measure);
+  itemLines_.Layout(WrapItemText(text.toStdString()), ItemTextWidth);
   ApplyItemLines();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace pellix::ui {
 
 Shape::Shape(QWidget* parent) : QWidget(parent) {}
@@ -12,10 +14,25 @@ void Shape::SetShape(Kind kind, const QColor& brush) {
   update();
 }
 
+void Shape::SetPenWidth(int width) {
+  penWidth_ = width;
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (kind_ == Kind::Rectangle) {
+    // The outline lies inside the widget, as on the drawn pictures.
+    painter.fillRect(rect(), brush_);
+    const int pen = std::min({penWidth_, width(), height()});
+    painter.fillRect(0, 0, width(), pen, Qt::black);
+    painter.fillRect(0, height() - pen, width(), pen, Qt::black);
+    painter.fillRect(0, 0, pen, height(), Qt::black);
+    painter.fillRect(width() - pen, 0, pen, height(), Qt::black);
+    return;
+  }
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(Qt::black, 1));
+  painter.setPen(QPen(Qt::black, penWidth_));
   painter.setBrush(brush_);
   if (kind_ == Kind::RoundRect) {
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);

@@ -1,6 +1,7 @@
 #pragma once
 // A plain geometric mark filled with one colour: a square or a circle, or a
-// rounded rectangle over the whole widget.
+// rectangle or rounded rectangle over the whole widget, with a black outline
+// of a given width (1 pixel unless set).
 
 #include <QColor>
 #include <QWidget>
@@ -10,13 +11,15 @@ namespace pellix::ui {
 class Shape : public QWidget {
   Q_OBJECT
 public:
-  enum class Kind { Square, Circle, RoundRect };
+  enum class Kind { Square, Circle, Rectangle, RoundRect };
 
   explicit Shape(QWidget* parent = nullptr);
 
   Kind kind() const { return kind_; }
   QColor brushColor() const { return brush_; }
   void SetShape(Kind kind, const QColor& brush);
+  int penWidth() const { return penWidth_; }
+  void SetPenWidth(int width);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -24,6 +27,7 @@ protected:
 private:
   Kind kind_ = Kind::Square;
   QColor brush_ = Qt::white;
+  int penWidth_ = 1;
 };
 
 } // namespace pellix::ui

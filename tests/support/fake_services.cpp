@@ -25,17 +25,23 @@ std::optional<QString> FakeServices::InputBox(QWidget*, const QString&, const QS
   return answer;
 }
 
-QString FakeServices::OpenFileName(QWidget*, const QString&, const QString&, const QString&) {
+QString FakeServices::OpenFileName(QWidget*, const QString&, const QString&, const QString& filter) {
+  fileDialogs.push_back({filter, QString()});
+  return NextFileAnswer();
+}
+
+QString FakeServices::SaveFileName(QWidget*, const QString&, const QString&, const QString& filter,
+                                   const QString& defaultSuffix) {
+  fileDialogs.push_back({filter, defaultSuffix});
+  return NextFileAnswer();
+}
+
+QString FakeServices::NextFileAnswer() {
   if (fileAnswers.empty())
     return {};
   const QString answer = fileAnswers.front();
   fileAnswers.pop_front();
   return answer;
-}
-
-QString FakeServices::SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
-                                   const QString& filter, const QString&) {
-  return OpenFileName(parent, caption, folder, filter);
 }
 
 int FakeServices::ExecModal(QDialog& dialog) {

@@ -42,6 +42,11 @@ public:
 
   // What was asked.
   std::vector<Box> boxes;
+  struct FileDialog {
+    QString filter;
+    QString defaultSuffix; // empty for an open dialog
+  };
+  std::vector<FileDialog> fileDialogs;
   QStringList shellOpened;
   std::vector<std::pair<QString, QString>> programsStarted;
   QStringList modalWindows; // objectName of each window run modally
@@ -60,6 +65,9 @@ public:
   // Runs while a modal window is shown (without blocking); the window is then
   // closed with Esc's result unless the handler closed it.
   std::function<void(QDialog&)> onModal;
+
+private:
+  QString NextFileAnswer();
 };
 
 // The services that the test main installed for the whole test program.

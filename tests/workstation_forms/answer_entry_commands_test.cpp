@@ -56,7 +56,8 @@ TEST_F(TestCommands, FromTheAnswerSheetKeepsTheMainWindowAndRunsTheAnswerWindowM
       seen = Look();
   };
   Trigger("vizsglatfzetbl1");
-  EXPECT_EQ(Fakes().modalWindows, QStringList{QStringLiteral("BevitelForm")});
+  // Closing the answer window showed the diagrams (the guide is off).
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{QStringLiteral("BevitelForm"), QStringLiteral("DiagForm")}));
   EXPECT_TRUE(seen.bookletMode);
   EXPECT_TRUE(seen.mainVisible);
   EXPECT_TRUE(seen.backgroundVisible);

@@ -76,7 +76,8 @@ TEST_F(MainRoad, AnAnswerSheetCopiedByKeysIsSavedScoredAndPrinted) {
   auto* fromSheet = Main().findChild<QAction*>(QStringLiteral("vizsglatfzetbl1"));
   ASSERT_TRUE(fromSheet->isEnabled());
   fromSheet->trigger();
-  EXPECT_EQ(Fakes().modalWindows, (QStringList{QStringLiteral("SzemAd"), QStringLiteral("BevitelForm")}));
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{QStringLiteral("SzemAd"), QStringLiteral("BevitelForm"),
+                                               QStringLiteral("DiagForm")}));
   EXPECT_FALSE(Windows().HatterForm == nullptr);
   EXPECT_TRUE(Fakes().boxes.empty());
 
@@ -100,6 +101,11 @@ TEST_F(MainRoad, AnAnswerSheetCopiedByKeysIsSavedScoredAndPrinted) {
       std::find_if(stat.begin(), stat.end(), [](const std::string& l) { return FirstTabField(l) == "UT01"; });
   ASSERT_NE(line, stat.end());
   EXPECT_EQ(*line, StatisticsLine(sheet, scores));
+  // The diagram window that the close showed drew them and chose the pair
+  // texts; the line keeps the scores as computed.
+  for (const char* bitmap : {"aktualis/Akt_Diag.bmp", "aktualis/Akt_Di_2.bmp", "aktualis/Akt_Di_3.bmp"})
+    EXPECT_TRUE(FileExists(install.program / bitmap)) << bitmap;
+  EXPECT_TRUE(FileExists(install.session.PairHelpFile[1]));
 
   // "HTML" writes the profile document and hands it to the shell.
   QTest::mouseClick(In<QToolButton>(Main(), "SpeedButton5"), Qt::LeftButton);

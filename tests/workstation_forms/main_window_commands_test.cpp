@@ -7,14 +7,18 @@
 #include "tests/support/sample_examination.h"
 #include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"
+#include "workstation/forms/diag.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/main.h"
+#include "workstation/forms/skmutat.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -310,6 +314,32 @@ TEST_F(MainWindowCommands, CommandsThatOpenTheirWindowsModally) {
     Item(item)->trigger();
     EXPECT_EQ(Fakes().modalWindows, QStringList{window}) << item;
   }
+}
+
+TEST_F(MainWindowCommands, TheDiagramWindowOpensWithoutWaitingAndItsCloseMovesTheGuide) {
+  QTest::mouseClick(Button("SpeedButton11"), Qt::LeftButton);
+  install.session.WizardStep = 4;
+  TDiagForm& diagrams = *Windows().DiagForm;
+  Item("profilsklkegyttjrsok1")->trigger();
+  EXPECT_TRUE(diagrams.isVisible());
+  EXPECT_FALSE(diagrams.isModal());
+  EXPECT_TRUE(Fakes().modalWindows.isEmpty());
+  EXPECT_TRUE(FileExists(install.program / "aktualis/Akt_Di_3.bmp"));
+  // A pressed page 1 bar chooses its scale in the hidden scale-items viewer;
+  // "kérdéslisták" shows the viewer.
+  TSkMutatForm& viewer = *Windows().SkMutatForm;
+  ASSERT_FALSE(viewer.isVisible());
+  QTest::mousePress(diagrams.findChild<QWidget*>("Shape25"), Qt::LeftButton); // Sc
+  auto* trueItems = viewer.findChild<QListWidget*>("igenBox");
+  ASSERT_GT(trueItems->count(), 0);
+  EXPECT_EQ(trueItems->item(0)->text(), "Sc - igaz");
+  QTest::mouseClick(diagrams.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+  EXPECT_TRUE(viewer.isVisible());
+  EXPECT_TRUE(Fakes().modalWindows.isEmpty());
+  diagrams.close();
+  // The close moved the guide from step 4 and showed the new text.
+  EXPECT_EQ(install.session.WizardStep, 5);
+  EXPECT_EQ(ui::MemoLines(*GuideMemo()), ReadTextLines(install.program / "help/h_wiz_5.txt"));
 }
 
 TEST_F(MainWindowCommands, ExitClosesTheMainWindow) {

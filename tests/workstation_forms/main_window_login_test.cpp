@@ -117,9 +117,10 @@ TEST_F(MainWindowLogin, TheLoginSwitchLogsInBeforeTheWindowIsShown) {
   ProgramWindows windows(install.session, CommandLine({std::string("_mrv=") + kTestPassword + ";",
                                                        install.program / "archivum/MINTA02.jb3"}));
   EXPECT_TRUE(windows.Main().LoggedIn());
-  // The record and its personal data came first.
+  // The record and its personal data came first (their close rewrote the
+  // record and showed the diagrams).
   EXPECT_EQ(install.session.Exam.ExamCode, "MINTA02");
-  EXPECT_EQ(Fakes().modalWindows, QStringList{"SzemAd"});
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{"SzemAd", "DiagForm"}));
   EXPECT_FALSE(windows.Main().isVisible());
   EXPECT_TRUE(MenusEnabled(windows.Main()));
 }
@@ -164,7 +165,7 @@ TEST_F(MainWindowLogin, TheLoginOpensTheRecordOfTheCommandLine) {
   main.SetLoginText(kTestPassword);
   Fakes().onModal = nullptr;
   ASSERT_TRUE(main.LoggedIn());
-  EXPECT_EQ(Fakes().modalWindows, QStringList{"SzemAd"});
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{"SzemAd", "DiagForm"}));
   EXPECT_FALSE(toolBarWhileAsked);
   EXPECT_EQ(install.session.Exam.ExamCode, "MINTA01");
   EXPECT_TRUE(main.windowTitle().startsWith("Quorlith Pellix for Win >> MINTA01: "))

@@ -121,7 +121,7 @@ TEST_F(PersonalDataFlow, OpenRecordPreviewsAndOpensItWithItsPersonalDataOnTop) {
     markedAtOnce = MarkBlinks(dialog);
   };
   Command("megyit1");
-  EXPECT_EQ(Fakes().modalWindows, (QStringList{"MegnyitForm", "SzemAd"}));
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{"MegnyitForm", "SzemAd", "DiagForm"}));
   EXPECT_EQ(preview.value(0), QString::fromUtf8("kódja: MINTA02"));
   EXPECT_EQ(preview.size(), 6); // five lines and the break after the last
   EXPECT_TRUE(pictureKept);
@@ -141,7 +141,7 @@ TEST_F(PersonalDataFlow, ADoubleClickOnARecordOpensItLikeRendben) {
     EXPECT_FALSE(dialog.isVisible());
   };
   Command("megyit1");
-  EXPECT_EQ(Fakes().modalWindows, (QStringList{"MegnyitForm", "SzemAd"}));
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{"MegnyitForm", "SzemAd", "DiagForm"}));
   EXPECT_EQ(TheSession().Exam.ExamCode, "MINTA03");
 }
 
@@ -172,19 +172,21 @@ TEST_F(PersonalDataFlow, ARecordIsRewrittenOnlyWhenItHasAnswersAndAFieldChanged)
   // Loading shows other personal data than the dialog showed before: the
   // first close saves the record again.
   Main().OpenRecord(TheSession().Path("archivum/MINTA01.jb3"));
-  EXPECT_EQ(Fakes().modalWindows, QStringList{"SzemAd"});
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{"SzemAd", "DiagForm"}));
   ASSERT_TRUE(install.program.Exists("archivum/MINTA01.jb3"));
 
   // Shown again without a change: no rewrite.
   DeleteFile(TheSession().Path("archivum/MINTA01.jb3"));
   Command("szemlyiadatok1");
   EXPECT_FALSE(install.program.Exists("archivum/MINTA01.jb3"));
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{"SzemAd", "DiagForm", "SzemAd"}));
 
   // Only the date edited: rewritten, and the open-record list shows it.
   drive["SzemAd"] = [&](QDialog& dialog) { In<QLineEdit>(dialog, "Edit3")->setText("2024.04.01."); };
   Command("szemlyiadatok1");
   ASSERT_TRUE(install.program.Exists("archivum/MINTA01.jb3"));
   EXPECT_NE(Record("MINTA01.jb3").find("<date=2024.04.01.>\r\n"), std::string::npos);
+  EXPECT_EQ(Fakes().modalWindows.last(), "DiagForm");
   auto* files = Windows().MegnyitForm->findChild<QListWidget*>("FileListBox1");
   EXPECT_EQ(files->findItems("MINTA01.jb3", Qt::MatchExactly).size(), 1);
 
@@ -196,6 +198,7 @@ TEST_F(PersonalDataFlow, ARecordIsRewrittenOnlyWhenItHasAnswersAndAFieldChanged)
   Command("jPellix1");
   EXPECT_EQ(TheSession().Exam.ExamCode, "UJ01");
   EXPECT_FALSE(install.program.Exists("archivum/UJ01.jb3"));
+  EXPECT_EQ(Fakes().modalWindows.last(), "SzemAd");
 }
 
 } // namespace

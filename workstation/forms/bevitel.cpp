@@ -45,6 +45,6 @@ void TBevitelForm::FormClose() {
   if (session_.WizardStep == 2) {
     emit guideMoved(pellix::MoveGuide(session_.WizardStep, pellix::GuideEvent::AnswerWindowClosed));
   } else {
-    // The diagram window (DiagForm, modal) when it lands.
+    emit diagramsRequested();
   }
 }

@@ -28,6 +28,8 @@ signals:
   // The password prompt, modal; the answer is the session's PasswordAccepted.
   void passwordRequested();
   void backgroundCloseRequested();
+  // The diagram window, modal: the close shows the results unless the guide runs.
+  void diagramsRequested();
   // The window's close moved the guide; the main window shows the move.
   void guideMoved(const pellix::GuideMove& move);
 

@@ -12,6 +12,7 @@
 #include "workstation/forms/bevitel.h"
 #include "workstation/forms/csopcsat.h"
 #include "workstation/forms/datcsinal.h"
+#include "workstation/forms/diag.h"
 #include "workstation/forms/help.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/kalend.h"
@@ -21,6 +22,7 @@
 #include "workstation/forms/nagyhelp.h"
 #include "workstation/forms/overwrite.h"
 #include "workstation/forms/pw.h"
+#include "workstation/forms/skmutat.h"
 #include "workstation/forms/standval.h"
 #include "workstation/forms/stat.h"
 #include "workstation/forms/statmutat.h"
@@ -98,6 +100,8 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
         answers->ShowNonModal();
     }
   });
+  QObject::connect(&main, &TMainForm::diagramsRequested, &main,
+                   Call(forms, &Forms::DiagForm, &Form::ShowNonModal));
   QObject::connect(&main, &TMainForm::strengthsRequested, &main,
                    Call(forms, &Forms::VeluneKiegForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::passwordChangeRequested, &main,
@@ -108,6 +112,8 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::AboutForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::bigHelpRequested, &main,
                    Call(forms, &Forms::NagyHelpForm, &TNagyHelpForm::ShowHelpFile));
+  QObject::connect(&main, &TMainForm::itemViewerRequested, &main,
+                   Call(forms, &Forms::SkMutatForm, &Form::ShowNonModal));
   QObject::connect(&main, &TMainForm::statisticsRequested, &main,
                    Call(forms, &Forms::StatForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::groupAttachRequested, &main,
@@ -140,6 +146,8 @@ void ConnectBevitelForm(TBevitelForm& answers, Forms& forms) {
                    Call(forms, &Forms::HatterForm, &Form::CloseForm));
   QObject::connect(&answers, &TBevitelForm::guideMoved, &answers,
                    Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+  QObject::connect(&answers, &TBevitelForm::diagramsRequested, &answers,
+                   Call(forms, &Forms::DiagForm, &Form::ShowModal));
 }
 
 void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
@@ -164,6 +172,22 @@ void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
                    Call(forms, &Forms::MainForm, &TMainForm::EnableExaminationCommands));
   QObject::connect(&dialog, &TSzemAd::closedWithCode, &dialog,
                    Call(forms, &Forms::MainForm, &TMainForm::SetExamCaption));
+  QObject::connect(&dialog, &TSzemAd::diagramsRequested, &dialog,
+                   Call(forms, &Forms::DiagForm, &Form::ShowModal));
+}
+
+void ConnectDiagForm(TDiagForm& diagrams, Forms& forms) {
+  QObject::connect(&diagrams, &TDiagForm::guideMoved, &diagrams,
+                   Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+  // "kérdéslisták" shows the viewer; a pressed page 1 bar chooses its scale
+  // there, whether the viewer is shown or not.
+  QObject::connect(&diagrams, &TDiagForm::itemListsRequested, &diagrams,
+                   Call(forms, &Forms::SkMutatForm, &ui::Form::ShowNonModal));
+  QObject::connect(&diagrams, &TDiagForm::baseScaleChosen, &diagrams,
+                   Call(forms, &Forms::SkMutatForm, &TSkMutatForm::ChooseScale));
+  // CONNECTION POINT, notebook (NoteszForm): notebookAppendRequested() ->
+  // AppendClipboardToNotesz, when the notebook lands; until then a memo's
+  // text goes to the clipboard only.
 }
 
 void ConnectStatForm(TStatForm& dialog, Forms& forms) {
@@ -210,6 +234,15 @@ void ConnectKalendForm(TKalendForm& picker, Forms& forms) {
                    Call(forms, &Forms::SzemAd, &TSzemAd::SetDateText));
 }
 
+// The viewer's current item is the answer window's, also while that window
+// is hidden.
+void ConnectSkMutatForm(TSkMutatForm& viewer, Forms& forms) {
+  QObject::connect(&viewer, &TSkMutatForm::itemLinesResetRequested, &viewer,
+                   Call(forms, &Forms::BevitelForm, &TBevitelForm::ResetItemLabelTops));
+  QObject::connect(&viewer, &TSkMutatForm::currentItemChanged, &viewer,
+                   Call(forms, &Forms::BevitelForm, &TBevitelForm::ShowCurrentItem));
+}
+
 // --- Start-up order ---------------------------------------------------------
 
 struct StartRow {
@@ -233,7 +266,7 @@ constexpr StartRow kStartOrder[] = {
     {7, "JelszoForm", Create<TJelszoForm, &Forms::JelszoForm>, Wire<&Forms::JelszoForm, ConnectJelszoForm>},
     {8, "HatterForm", CreateHatterForm, nullptr},
     {9, "ProgHibaForm", CreateProgHibaForm, nullptr},
-    {10, "DiagForm", nullptr, nullptr},
+    {10, "DiagForm", Create<TDiagForm, &Forms::DiagForm>, Wire<&Forms::DiagForm, ConnectDiagForm>},
     {11, "HelpForm", Create<THelpForm, &Forms::HelpForm>, nullptr},
     {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>, nullptr},
     {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>,
@@ -260,7 +293,8 @@ constexpr StartRow kStartOrder[] = {
     {31, "UjStatForm", Create<TUjStatForm, &Forms::UjStatForm>, Wire<&Forms::UjStatForm, ConnectUjStatForm>},
     {32, "StatMutatForm", CreateStatMutatForm, nullptr},
     {33, "StandValForm", Create<TStandValForm, &Forms::StandValForm>, nullptr},
-    {34, "SkMutatForm", nullptr, nullptr},
+    {34, "SkMutatForm", Create<TSkMutatForm, &Forms::SkMutatForm>,
+     Wire<&Forms::SkMutatForm, ConnectSkMutatForm>},
     {35, "DatCsinalForm", Create<TDatCsinalForm, &Forms::DatCsinalForm>, nullptr},
     {36, "v1_v6_Form", nullptr, nullptr},
     {37, "BraskoForm", nullptr, nullptr},

@@ -522,13 +522,9 @@ void TMainForm::StartAnswerEntry(AnswerEntryStart start) {
   emit answerWindowRequested(start == AnswerEntryStart::Modal);
 }
 
-void TMainForm::profilsklkegyttjrsok1Click() {
-  // The diagram window (DiagForm, not modal).
-}
+void TMainForm::profilsklkegyttjrsok1Click() { emit diagramsRequested(); }
 
-void TMainForm::mutasdasklaitemeket1Click() {
-  // The scale-items viewer (SkMutatForm, not modal).
-}
+void TMainForm::mutasdasklaitemeket1Click() { emit itemViewerRequested(); }
 
 void TMainForm::vlemnymegrsa1Click() {
   // The opinion editor (VelemenyForm, modal).
@@ -555,7 +551,10 @@ void TMainForm::aktulisjkvcsatolsa1Click() { emit statisticsRequested(); }
 void TMainForm::rgijkvekcsoportoscsatolsa1Click() { emit groupAttachRequested(); }
 
 void TMainForm::SpeedButton12Click() {
-  // "V1..V6": ComputeResults, then the leader-scales window (v1_v6_Form, modal).
+  // As with the HTML document, a failed scoring shows no other examination's
+  // leader scales.
+  if (pellix::ComputeResults(session_) == pellix::ScoringStatus::Done)
+    emit leaderScalesRequested();
 }
 
 void TMainForm::jelszoClick() { emit passwordChangeRequested(); }

@@ -76,11 +76,14 @@ signals:
   void backgroundRequested();
   void postTestRequested();
   void answerWindowRequested(bool modal);
+  void diagramsRequested();       // "profil, skálák, együttjárások" / "profillap", not modal
   void strengthsRequested();      // "erősségek, gyengeségek", modal
   void passwordChangeRequested(); // modal
   void normStandardRequested();   // modal
   void aboutRequested();          // modal
   void bigHelpRequested(const std::string& path);
+  void itemViewerRequested();   // "mutasd a skálaitem-eket!", not modal
+  void leaderScalesRequested(); // "V1..V6", modal, after a successful scoring
   // The hot key's password prompt, unless it is already asking; the answer
   // is the session's PasswordAccepted.
   void hotKeyPasswordRequested();

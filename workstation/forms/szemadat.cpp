@@ -396,6 +396,6 @@ void TSzemAd::FinishClosing() {
   emit closedWithCode();
   if (pellix::RecordNeedsRewrite(session_, flags_)) {
     pellix::WriteRecord(session_, session_.Exam.ExamCode);
-    // The diagram window (DiagForm, modal) follows here once it exists.
+    emit diagramsRequested();
   }
 }

@@ -57,6 +57,8 @@ signals:
   void guideMoved(const pellix::GuideMove& move);
   // A close with an examination code, once aktualis/szemad.txt is written.
   void closedWithCode();
+  // The diagram window, modal, after a close that rewrote the record.
+  void diagramsRequested();
 
 protected:
   void FormShow() override;

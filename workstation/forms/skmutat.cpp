@@ -1,0 +1,489 @@
+#include "workstation/forms/skmutat.h"
+
+#include "platform/text/errors.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/hotkey.h"
+#include "platform/ui/qstring_conversion.h"
+#include "platform/ui/services.h"
+#include "platform/ui/shape.h"
+#include "shared/item_text_view.h"
+#include "workstation/model/session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using pellix::KeyDirection;
+
+namespace {
+
+struct BaseButton {
+  const char* name;
+  const char* caption;
+  const char* hint;
+};
+
+// The base-scale buttons in the order of their tags 1..21 (ScaleOrder).
+constexpr BaseButton kBaseButtons[pellix::kBaseScaleCount] = {
+    {"SpeedButton1", "Do", "Do: Dominancia"},
+    {"SpeedButton2", "Cs", "Cs: Státus elérésére való képesség"},
+    {"SpeedButton5", "Sy", "Sy: Szociabilitás"},
+    {"SpeedButton9", "Sp", "Sp: Szociális fellépés"},
+    {"SpeedButton13", "Sa", "Sa: Önelfogadás"},
+    {"SpeedButton17", "Wb", "Wb: Jó közérzet"},
+    {"SpeedButton16", "An", "An: Szorongás"},
+    {"SpeedButton15", "Re", "Re: Felelősségtudat"},
+    {"SpeedButton14", "So", "So: Szocializáltság"},
+    {"SpeedButton12", "Sc", "Sc: Önkontroll"},
+    {"SpeedButton11", "To", "To: Tolerancia"},
+    {"SpeedButton10", "Es", "Es: Énerő"},
+    {"SpeedButton8", "Gi", "Gi: Jó benyomás keltés"},
+    {"SpeedButton7", "Cm", "Cm: Közösségiség"},
+    {"SpeedButton6", "Ac", "Ac: Teljesítményelérés konformizmus útján"},
+    {"SpeedButton4", "Ai", "Ai: Teljesítményelérés függetlenség útján"},
+    {"SpeedButton3", "Ie", "Ie: Intellektuális hatékonyság"},
+    {"SpeedButton21", "Py", "Py: Pszichológiai érzék"},
+    {"SpeedButton20", "Em", "Em: Empátia"},
+    {"SpeedButton19", "Fx", "Fx: Flexibilitás"},
+    {"SpeedButton18", "Fe", "Fe: Nőiesség"},
+};
+
+struct DerivedButton {
+  const char* name;
+  const char* caption;
+  const char* hint;
+  std::initializer_list<int> blueScales; // the base scales it turns blue
+};
+
+// The derived-scale buttons in the order of their tags 22..36 (ScaleOrder).
+const DerivedButton kDerivedButtons[] = {
+    {"SpeedButton25", "F1: Stab", "F1 faktor: Stabilitás-Emocionalitás (SC, GI, WB, TO)", {10, 13, 6, 11}},
+    {"SpeedButton24", "F2: Extr", "F2 faktor: Extraverzió-Introverzió (SY, DO, SA, CS, SP)", {3, 1, 5, 2, 4}},
+    {"SpeedButton23", "F3: Konv", "F3 faktor: Konvencionalitás (CM, FE)", {14, 21}},
+    {"SpeedButton36", "F4: Rug", "F4 faktor: Függetlenség, eredetiség (FX, AI, PY)", {20, 16, 18}},
+    {"SpeedButton30", "V1", "V1: Irányítókészség (DO, CS, SA)", {1, 2, 5}},
+    {"SpeedButton29", "V2", "V2: Frusztráció-tolerancia (WB, SC, TO)", {6, 10, 11}},
+    {"SpeedButton28", "V3", "V3: Szociabilitás (SY, SP, GI)", {3, 4, 13}},
+    {"SpeedButton27", "V4", "V4: Felelősségtudat (RE, SO, CM)", {8, 9, 14}},
+    {"SpeedButton26", "V5", "V5: Teljesítményigény (AC, AI, IE)", {15, 16, 17}},
+    {"SpeedButton22", "V6", "V6: Rugalmasság (PY, FX, FE)", {18, 20, 21}},
+    {"SpeedButton35", "BF1", "BF1: Szociális hatékonyság (DO, SA, SP, CS)", {1, 5, 4, 2}},
+    {"SpeedButton34", "BF2", "BF2: Szeretet (GI, EM, SY, PY)", {13, 19, 3, 18}},
+    {"SpeedButton32", "BF3", "BF3: Lelkiismeretesség (AC, SO, RE, CM)", {15, 9, 8, 14}},
+    {"SpeedButton33", "BF4", "BF4: Emocionális kontroll (ES, SC, TO, - AN)", {12, 10, 11, 7}},
+    {"SpeedButton31", "BF5", "BF5: Intellektus (IE, FX, AI, FE)", {17, 20, 16, 21}},
+};
+static_assert(std::size(kDerivedButtons) == pellix::kScaleCount - pellix::kBaseScaleCount);
+
+const char* const kTagProperty = "tag";
+const char* const kHintProperty = "hint";
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+std::vector<std::string> RowsOf(const QListWidget& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.count(); ++i)
+    rows.push_back(list.item(i)->text().toStdString());
+  return rows;
+}
+
+void FillList(QListWidget& list, const std::vector<std::string>& rows) {
+  const QSignalBlocker quiet(&list);
+  list.clear();
+  for (const std::string& row : rows)
+    list.addItem(pellix::ui::ToQString(row));
+}
+
+void SetFontColor(QWidget& widget, const QColor& color) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::ButtonText, color);
+  widget.setPalette(palette);
+}
+
+QListWidget* MakeList(const char* name, const QRect& geometry, QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setGeometry(geometry);
+  return list;
+}
+
+QLabel* MakeHeading(const QString& text, QPoint at, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+// Runs chosen for a row that the user chose: a click (also on the row that is
+// already current) or a move with the keyboard, once each. Rows set by the
+// program with the list's signals blocked do not count.
+void ConnectRowChosen(QListWidget* list, QObject* context, std::function<void(int)> chosen) {
+  auto pressChanged = std::make_shared<bool>(false);
+  QObject::connect(list, &QListWidget::currentRowChanged, context, [=](int row) {
+    *pressChanged = QApplication::mouseButtons() != Qt::NoButton;
+    pellix::ui::RunGuarded([&] { chosen(row); });
+  });
+  QObject::connect(list, &QListWidget::itemClicked, context, [=](QListWidgetItem* item) {
+    if (std::exchange(*pressChanged, false))
+      return;
+    pellix::ui::RunGuarded([&] { chosen(list->row(item)); });
+  });
+}
+
+} // namespace
+
+TSkMutatForm::TSkMutatForm(pellix::Session& session, QWidget* parent) : Form(parent), session_(session) {
+  setObjectName(QStringLiteral("SkMutatForm"));
+  setWindowTitle(QStringLiteral("Pellix skálaitem-ek"));
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  setFixedSize(786, 452);
+  setMouseTracking(true);
+  BuildScaleButtons();
+  BuildLists();
+  BuildCollector();
+  ConnectHandlers();
+  LMDGlobalHotKey1 = new pellix::ui::GlobalHotKey(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12),
+                                                  pellix::ui::Guard([this] { LMDGlobalHotKey1KeyDown(); }));
+  LMDGlobalHotKey1->setObjectName(QStringLiteral("LMDGlobalHotKey1"));
+
+  // FormCreate.
+  move(1, 1);
+  QStringList items;
+  for (int item = 1; item <= pellix::kItemCount; ++item)
+    items << QString::number(item);
+  ListBox2->addItems(items);
+  keys_ = pellix::LabelOnlyKeyStrings();
+  pellix::ui::RunGuarded([this] { keys_ = pellix::LoadScaleKeyStrings(session_.ProgramFolder); });
+}
+
+void TSkMutatForm::BuildScaleButtons() {
+  auto makeButton = [this](const char* name, const char* caption, const char* hint, int tag, QRect geometry) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QString::fromUtf8(caption));
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setProperty(kHintProperty, QString::fromUtf8(hint));
+    button->setProperty(kTagProperty, tag);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(geometry);
+    button->setMouseTracking(true);
+    button->installEventFilter(this);
+    return button;
+  };
+  for (int tag = pellix::kBaseScales.first; tag <= pellix::kBaseScales.last; ++tag) {
+    const BaseButton& b = kBaseButtons[tag - 1];
+    baseButtons_[static_cast<std::size_t>(tag)] =
+        makeButton(b.name, b.caption, b.hint, tag, QRect(6 + 36 * (tag - 1), 4, 36, 26));
+  }
+  int tag = pellix::kFactorScales.first;
+  for (const DerivedButton& b : kDerivedButtons) {
+    const int column = tag - pellix::kFactorScales.first;
+    derivedButtons_.push_back(makeButton(b.name, b.caption, b.hint, tag, QRect(6 + 51 * column, 32, 51, 26)));
+    ++tag;
+  }
+}
+
+void TSkMutatForm::BuildLists() {
+  MakeHeading(QStringLiteral("igaz"), {8, 68}, this);
+  igenBox = MakeList("igenBox", QRect(8, 86, 100, 300), this);
+  MakeHeading(QStringLiteral("nem igaz"), {114, 68}, this);
+  nemBox = MakeList("nemBox", QRect(114, 86, 100, 300), this);
+  MakeHeading(QStringLiteral("+nyp."), {220, 68}, this);
+  plusznyp = MakeList("plusznyp", QRect(220, 86, 60, 300), this);
+  MakeHeading(QStringLiteral("kérdések:"), {286, 68}, this);
+  ListBox2 = MakeList("ListBox2", QRect(286, 86, 60, 300), this);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(354, 86, 426, 72);
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setFont(pellix::ItemTextFont());
+
+  const QColor face = palette().color(QPalette::Button);
+  auto makeMarker = [&](const char* name, const QString& text, int left) {
+    auto* shape = new pellix::ui::Shape(this);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setGeometry(left, 166, 110, 34);
+    shape->SetShape(pellix::ui::Shape::Kind::RoundRect, face);
+    auto* label = new QLabel(text, shape);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(shape->rect());
+    return shape;
+  };
+  Shape1 = makeMarker("Shape1", QStringLiteral("igaz"), 354);
+  Shape4 = makeMarker("Shape4", QStringLiteral("nem igaz"), 474);
+
+  MakeHeading(QStringLiteral("a kérdés részt vesz"), {354, 210}, this);
+  MakeHeading(QStringLiteral("a következő skálákban:"), {354, 226}, this);
+  ListBox3 = MakeList("ListBox3", QRect(354, 244, 190, 142), this);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->setGeometry(0, 430, 786, 22);
+
+  gyjtbe1 = new QAction(QStringLiteral("gyűjtőbe!"), this);
+  gyjtbe1->setObjectName(QStringLiteral("gyjtbe1"));
+  gyjtbe1->setEnabled(false);
+  for (QListWidget* list : {igenBox, nemBox}) {
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    list->addAction(gyjtbe1);
+    list->viewport()->setMouseTracking(true);
+    list->viewport()->installEventFilter(this);
+  }
+  nyerspontotnvelkrdseksvlaszokavglapra1 =
+      new QAction(QStringLiteral("nyerspontot növelő kérdések és válaszok a vágólapra"), this);
+  nyerspontotnvelkrdseksvlaszokavglapra1->setObjectName(
+      QStringLiteral("nyerspontotnvelkrdseksvlaszokavglapra1"));
+  plusznyp->setContextMenuPolicy(Qt::ActionsContextMenu);
+  plusznyp->addAction(nyerspontotnvelkrdseksvlaszokavglapra1);
+}
+
+void TSkMutatForm::BuildCollector() {
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(552, 210, 228, 176);
+  Panel1->setFrameShape(QFrame::Panel);
+  Panel1->setAutoFillBackground(true);
+  QPalette blue = Panel1->palette();
+  blue.setColor(QPalette::Window, kBlue);
+  Panel1->setPalette(blue);
+  Panel1->hide();
+  Button1 = new QPushButton(QStringLiteral("gyűjtsd!"), Panel1);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(8, 8, 90, 26);
+  gyujto = MakeList("gyujto", QRect(8, 40, 212, 128), Panel1);
+  gyujto->viewport()->setMouseTracking(true);
+  gyujto->viewport()->installEventFilter(this);
+
+  krdseketavglapra1 = new QAction(QStringLiteral("kérdéseket a vágólapra!"), this);
+  krdseketavglapra1->setObjectName(QStringLiteral("krdseketavglapra1"));
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  trldalistt1 = new QAction(QStringLiteral("töröld a listát!"), this);
+  trldalistt1->setObjectName(QStringLiteral("trldalistt1"));
+  gyujto->setContextMenuPolicy(Qt::ActionsContextMenu);
+  gyujto->addActions({krdseketavglapra1, separator, trldalistt1});
+}
+
+void TSkMutatForm::ConnectHandlers() {
+  using pellix::ui::Guard;
+  for (int tag = pellix::kBaseScales.first; tag <= pellix::kBaseScales.last; ++tag) {
+    QToolButton* button = baseButtons_[static_cast<std::size_t>(tag)];
+    connect(button, &QToolButton::clicked, this, [this, button](bool down) {
+      PressInGroup(button, down);
+      pellix::ui::RunGuarded([&] { SpeedButton1Click(button); });
+    });
+  }
+  for (QToolButton* button : derivedButtons_)
+    connect(button, &QToolButton::clicked, this, [this, button](bool down) {
+      PressInGroup(button, down);
+      pellix::ui::RunGuarded([&] { SpeedButton25Click(button); });
+    });
+  ConnectRowChosen(ListBox2, this, [this](int row) { ListBox2Click(row); });
+  ConnectRowChosen(igenBox, this, [this](int row) { igenBoxClick(row); });
+  ConnectRowChosen(nemBox, this, [this](int row) { nemBoxClick(row); });
+  ConnectRowChosen(plusznyp, this, [this](int row) { plusznypClick(row); });
+  ConnectRowChosen(ListBox3, this, [this](int row) { ListBox3Click(row); });
+  connect(gyjtbe1, &QAction::triggered, this, Guard([this] { gyjtbe1Click(); }));
+  connect(Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
+  connect(krdseketavglapra1, &QAction::triggered, this, Guard([this] { krdseketavglapra1Click(); }));
+  connect(trldalistt1, &QAction::triggered, this, Guard([this] { trldalistt1Click(); }));
+  connect(nyerspontotnvelkrdseksvlaszokavglapra1, &QAction::triggered, this,
+          Guard([this] { nyerspontotnvelkrdseksvlaszokavglapra1Click(); }));
+}
+
+void TSkMutatForm::ChooseScale(int scale) {
+  if (!pellix::kBaseScales.Contains(scale))
+    return;
+  QToolButton* button = baseButtons_[static_cast<std::size_t>(scale)];
+  SpeedButton1Click(button);
+  PressInGroup(button, true);
+}
+
+void TSkMutatForm::PressInGroup(QToolButton* pressed, bool down) {
+  const bool base = pressed->property(kTagProperty).toInt() <= pellix::kBaseScales.last;
+  for (QToolButton* other : findChildren<QToolButton*>()) {
+    const bool sameGroup = (other->property(kTagProperty).toInt() <= pellix::kBaseScales.last) == base;
+    if (sameGroup && other != pressed)
+      other->setChecked(false);
+  }
+  pressed->setChecked(down);
+}
+
+void TSkMutatForm::ResetScaleButtonColors() {
+  for (QToolButton* button : findChildren<QToolButton*>())
+    SetFontColor(*button, Qt::black);
+}
+
+void TSkMutatForm::SpeedButton1Click(QToolButton* sender) {
+  const int scale = sender->property(kTagProperty).toInt();
+  emit itemLinesResetRequested();
+  FillList(*igenBox, pellix::SplitKey(keys_.Of(scale, KeyDirection::True)));
+  FillList(*nemBox, pellix::SplitKey(keys_.Of(scale, KeyDirection::False)));
+  FillList(*plusznyp, pellix::RawScoreRows(RowsOf(*igenBox), RowsOf(*nemBox), session_.Exam));
+}
+
+void TSkMutatForm::SpeedButton25Click(QToolButton* sender) {
+  const int tag = sender->property(kTagProperty).toInt();
+  ResetScaleButtonColors();
+  for (int scale : kDerivedButtons[tag - pellix::kFactorScales.first].blueScales)
+    SetFontColor(*baseButtons_[static_cast<std::size_t>(scale)], kBlue);
+}
+
+void TSkMutatForm::ShowItemHere() {
+  Memo1->setPlainText(pellix::ItemDisplayLines(session_.CurrentItem).join(QLatin1Char('\n')));
+  const std::uint8_t answer = session_.Exam.Answers[static_cast<std::size_t>(session_.CurrentItem)];
+  const QColor face = palette().color(QPalette::Button);
+  Shape1->SetShape(pellix::ui::Shape::Kind::RoundRect,
+                   pellix::AnswerMarkerColor(answer, pellix::kTrue, face));
+  Shape4->SetShape(pellix::ui::Shape::Kind::RoundRect,
+                   pellix::AnswerMarkerColor(answer, pellix::kFalse, face));
+}
+
+void TSkMutatForm::ListBox2Click(int row) {
+  if (row < 0 || row >= pellix::kItemCount)
+    return;
+  session_.CurrentItem = row + 1;
+  emit currentItemChanged();
+  ShowItemHere();
+  FillList(*ListBox3, pellix::ScalesOfItem(keys_, session_.CurrentItem));
+}
+
+void TSkMutatForm::GoToItem(int item) {
+  if (item < 1)
+    return;
+  {
+    const QSignalBlocker quiet(ListBox2);
+    ListBox2->setCurrentRow(item - 1);
+  }
+  ListBox2Click(item - 1);
+}
+
+void TSkMutatForm::igenBoxClick(int row) {
+  if (row > 0)
+    GoToItem(pellix::RowItem(igenBox->item(row)->text().toStdString()));
+}
+
+void TSkMutatForm::nemBoxClick(int row) {
+  if (row > 0)
+    GoToItem(pellix::RowItem(nemBox->item(row)->text().toStdString()));
+}
+
+void TSkMutatForm::plusznypClick(int row) {
+  if (row >= 0)
+    GoToItem(pellix::RowItem(plusznyp->item(row)->text().toStdString()));
+}
+
+void TSkMutatForm::ListBox3Click(int row) {
+  if (row < 0)
+    return;
+  const QString code =
+      pellix::ui::ToQString(pellix::TextBeforeSpace(ListBox3->item(row)->text().toStdString()));
+  for (int scale = pellix::kBaseScales.first; scale <= pellix::kBaseScales.last; ++scale)
+    if (baseButtons_[static_cast<std::size_t>(scale)]->text() == code)
+      ChooseScale(scale);
+  // The current item is marked in the lists of the chosen scale.
+  const QListWidgetItem* current = ListBox2->currentItem();
+  const QString item = current ? current->text() : QString();
+  for (QListWidget* list : {igenBox, nemBox}) {
+    for (int i = 1; i < list->count(); ++i) {
+      if (list->item(i)->text() == item) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(i);
+        break;
+      }
+    }
+  }
+}
+
+void TSkMutatForm::gyjtbe1Click() {
+  if (CollectSource)
+    collector_.CollectFrom(RowsOf(*CollectSource));
+  FillList(*gyujto, collector_.Rows());
+}
+
+void TSkMutatForm::Button1Click() {
+  collector_.CollectFrom(RowsOf(*igenBox));
+  collector_.CollectFrom(RowsOf(*nemBox));
+  CollectSource = nemBox;
+  FillList(*gyujto, collector_.Rows());
+  QPalette palette = Panel1->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Window) == kBlue ? kRed : kBlue);
+  Panel1->setPalette(palette);
+}
+
+void TSkMutatForm::krdseketavglapra1Click() {
+  const std::vector<std::string> lines = collector_.PadSortAndCopy();
+  FillList(*gyujto, collector_.Rows());
+  pellix::ui::Services().SetClipboardText(pellix::ui::ToQString(pellix::ClipboardText(lines)));
+}
+
+void TSkMutatForm::trldalistt1Click() {
+  collector_.Clear();
+  gyujto->clear();
+}
+
+void TSkMutatForm::nyerspontotnvelkrdseksvlaszokavglapra1Click() {
+  // Row 0 of the true list names the scale; before a scale was chosen there
+  // is none, as the list's index error says.
+  if (igenBox->count() == 0)
+    throw pellix::Error("List index out of bounds (0)");
+  const std::vector<std::string> lines =
+      pellix::RawScoreCopyLines(session_.Exam, igenBox->item(0)->text().toStdString(), RowsOf(*plusznyp));
+  pellix::ui::Services().SetClipboardText(pellix::ui::ToQString(pellix::ClipboardText(lines)));
+}
+
+void TSkMutatForm::LMDGlobalHotKey1KeyDown() {
+  const bool show = Panel1->isHidden();
+  Panel1->setVisible(show);
+  gyjtbe1->setEnabled(show);
+}
+
+void TSkMutatForm::SpeedButton1MouseMove(QToolButton* sender) {
+  StatusBar1->showMessage(sender->property(kHintProperty).toString());
+}
+
+void TSkMutatForm::FormMouseMove() { StatusBar1->clearMessage(); }
+
+void TSkMutatForm::ListMouseMove(QListWidget* list) {
+  const int items = list == gyujto ? list->count() : list->count() - 1;
+  list->setToolTip(QString::number(items) + QStringLiteral(" kérdés"));
+}
+
+void TSkMutatForm::mouseMoveEvent(QMouseEvent* event) {
+  FormMouseMove();
+  Form::mouseMoveEvent(event);
+}
+
+bool TSkMutatForm::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* button = qobject_cast<QToolButton*>(watched); button && event->type() == QEvent::MouseMove) {
+    SpeedButton1MouseMove(button);
+    // A move without a pressed mouse button ends here: the window behind the
+    // button would empty the status bar again.
+    return static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
+  }
+  for (QListWidget* list : {igenBox, nemBox, gyujto}) {
+    if (watched != list->viewport())
+      continue;
+    if (event->type() == QEvent::MouseButtonPress && list != gyujto)
+      CollectSource = list;
+    else if (event->type() == QEvent::MouseMove)
+      ListMouseMove(list);
+  }
+  return Form::eventFilter(watched, event);
+}
