@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -132,8 +134,10 @@ BENCHMARK(BM_ExportRecordList)
     ->UseRealTime()
     ->Iterations(3);
 
-// The floor of the export: the same record files read once and the bytes
-// of the same stat/A_sum.dat written once.
+// The floor of the export: the same record files read once, and the same
+// bytes of every file the export writes written once, with the same care:
+// stat/A_sum.dat appended, stat/_sum.dat replaced and synced (a statistics
+// file), jub.out, the current-work files and the list replaced as scratch.
 void BM_ExportFloor(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const BatchFolder batch(n);
@@ -142,14 +146,22 @@ void BM_ExportFloor(benchmark::State& state) {
   const pellix::ScopedMessageSink scoped(quiet);
   pellix::SaveExportList(session, batch.paths());
   pellix::ExportRecordList(session, pellix::ExportListFile(session));
-  const std::string output = pellix::ReadFileBytes(pellix::ExportStatisticsFile(session));
+  const std::string exported = pellix::ReadFileBytes(pellix::ExportStatisticsFile(session));
+  const std::string sum = pellix::ReadFileBytes(batch.folder() + "stat/_sum.dat");
+  std::vector<std::pair<std::string, std::string>> scratch;
+  for (const char* file : {"sum.list", "jub.out", "aktualis/velem.txt", "aktualis/notesz.txt"})
+    scratch.emplace_back(batch.folder() + "floor-" + std::to_string(scratch.size()),
+                         pellix::ReadFileBytes(batch.folder() + file));
   const std::string target = batch.folder() + "stat/floor.dat";
   for (auto _ : state) {
     std::size_t read = 0;
     for (const std::string& path : batch.paths())
       read += pellix::ReadFileBytes(path).size();
     benchmark::DoNotOptimize(read);
-    pellix::AppendFileBytes(target, output);
+    pellix::AppendFileBytes(target, exported);
+    pellix::ReplaceFileBytes(batch.folder() + "stat/floor_sum.dat", sum);
+    for (const auto& [path, bytes] : scratch)
+      pellix::ReplaceFileBytes(path, bytes, pellix::Durability::Scratch);
     state.PauseTiming();
     pellix::DeleteFile(target);
     state.ResumeTiming();

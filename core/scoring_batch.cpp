@@ -12,7 +12,8 @@ void ScoringBatch::SaveStatistics(const std::string& programFolder) const {
 void ScoringBatch::SaveTextProfile(const std::string& programFolder) const {
   if (textProfile && profileTemplate)
     WriteTextLines(TextProfilePath(programFolder),
-                   TextProfileLines(textProfile->record, textProfile->scores, *profileTemplate));
+                   TextProfileLines(textProfile->record, textProfile->scores, *profileTemplate),
+                   Durability::Scratch);
 }
 
 std::string TextProfilePath(const std::string& programFolder) { return programFolder + "jub.out"; }

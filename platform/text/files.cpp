@@ -109,7 +109,7 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durability durability) {
   const std::string real = ResolvePath(path);
   const auto slash = real.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : real.substr(0, slash + 1);
@@ -122,7 +122,7 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
     const mode_t mode = ::stat(real.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t{0644};
     ::fchmod(fd, mode);
     WriteAll(fd, bytes, path);
-    if (::fsync(fd) != 0)
+    if (durability == Durability::Synced && ::fsync(fd) != 0)
       throw FileError::FromErrno(errno, path);
   } catch (...) {
     ::close(fd);
@@ -196,14 +196,14 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
 
 std::string ReadTextFile(const std::string& path) { return Cp1250ToUtf8(ReadFileBytes(path)); }
 
-void ReplaceTextFile(const std::string& path, std::string_view utf8) {
-  ReplaceFileBytes(path, Utf8ToCp1250(utf8));
+void ReplaceTextFile(const std::string& path, std::string_view utf8, Durability durability) {
+  ReplaceFileBytes(path, Utf8ToCp1250(utf8), durability);
 }
 
 std::vector<std::string> ReadTextLines(const std::string& path) { return SplitLines(ReadTextFile(path)); }
 
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  ReplaceTextFile(path, JoinLinesCrLf(lines));
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines, Durability durability) {
+  ReplaceTextFile(path, JoinLinesCrLf(lines), durability);
 }
 
 void AppendToFile(const std::string& path, std::string_view utf8) {

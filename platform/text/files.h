@@ -18,9 +18,15 @@ bool FileExists(const std::string& path);      // a regular file, case ignored
 bool DirectoryExists(const std::string& path); // case ignored
 
 std::string ReadFileBytes(const std::string& path);
+// Whether a replacement reaches the disk before it takes the old file's
+// place: records, statistics files and settings do (the default); scratch
+// copies that the program writes again from what it holds (jub.out, the
+// current-work files after a batch, the export list) need not wait for it.
+enum class Durability { Synced, Scratch };
 // Writes bytes to a temporary file in the same folder, then renames it over
 // path: a failure leaves the old file whole.
-void ReplaceFileBytes(const std::string& path, std::string_view bytes);
+void ReplaceFileBytes(const std::string& path, std::string_view bytes,
+                      Durability durability = Durability::Synced);
 // Appends bytes; the file is created when missing.
 void AppendFileBytes(const std::string& path, std::string_view bytes);
 void DeleteFile(const std::string& path);
@@ -33,9 +39,11 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
 // Whole text files, decoded from / encoded to Windows-1250 (UTF-8 in memory).
 std::string ReadTextFile(const std::string& path);
-void ReplaceTextFile(const std::string& path, std::string_view utf8);
+void ReplaceTextFile(const std::string& path, std::string_view utf8,
+                     Durability durability = Durability::Synced);
 std::vector<std::string> ReadTextLines(const std::string& path);
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    Durability durability = Durability::Synced);
 // Appends text to a file that is created when missing.
 void AppendToFile(const std::string& path, std::string_view utf8);
 

@@ -19,7 +19,7 @@ std::string ExportStatisticsFile(const Session& session) {
 bool MayBeExported(std::string_view fileName) { return !fileName.starts_with('_'); }
 
 void SaveExportList(const Session& session, const std::vector<std::string>& paths) {
-  WriteTextLines(ExportListFile(session), paths);
+  WriteTextLines(ExportListFile(session), paths, Durability::Scratch);
 }
 
 int ExportRecordList(Session& session, const std::string& listFile) {

@@ -38,8 +38,8 @@ void FinishBatch(Session& session) {
   attempt([&] { state.scoring.SaveStatistics(session.ProgramFolder); });
   attempt([&] { state.scoring.SaveTextProfile(session.ProgramFolder); });
   if (state.currentWorkPending) {
-    attempt([&] { WriteTextLines(OpinionFile(session), session.Exam.Opinion); });
-    attempt([&] { WriteTextLines(NotebookFile(session), session.Exam.Notebook); });
+    attempt([&] { WriteTextLines(OpinionFile(session), session.Exam.Opinion, Durability::Scratch); });
+    attempt([&] { WriteTextLines(NotebookFile(session), session.Exam.Notebook, Durability::Scratch); });
   }
   if (failure)
     std::rethrow_exception(failure);
