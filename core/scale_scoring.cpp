@@ -63,6 +63,17 @@ std::optional<std::string> OpenDataFile(const std::string& path, const char* mis
   }
 }
 
+// A data file parsed, or nothing (after its message) when it cannot be
+// opened; a text that is no number names the file.
+template <typename Parse>
+auto LoadDataFile(const std::string& path, const char* missingMessage, Parse parse)
+    -> std::optional<decltype(parse(std::string()))> {
+  const auto text = OpenDataFile(path, missingMessage);
+  if (!text)
+    return std::nullopt;
+  return NamingFile(path, [&] { return parse(*text); });
+}
+
 double RawValue(const ScoringRecord& record, const ScaleKey& key) {
   int sum = static_cast<int>(key.trueItems.size() + key.falseItems.size());
   for (int item : key.trueItems)
@@ -148,13 +159,9 @@ void SetDerivedCodes(ScoreSet& scores, ScaleRange group) {
 // cannot be opened; a fault of its content throws and keeps nothing.
 template <typename T, typename Parse>
 const T* DataFile(std::optional<T>& kept, const std::string& path, const char* missingMessage, Parse parse) {
-  if (!kept) {
-    const auto text = OpenDataFile(path, missingMessage);
-    if (!text)
-      return nullptr;
-    kept = parse(*text);
-  }
-  return &*kept;
+  if (!kept)
+    kept = LoadDataFile(path, missingMessage, parse);
+  return kept ? &*kept : nullptr;
 }
 
 ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,

@@ -22,10 +22,11 @@ from sampledata.textfile import OutputTree  # noqa: E402
 
 SEED = 20240318
 ROOTS = ["pellix", "pellix_k", "harnwick", "items.txt"]
-EMPTY_FOLDERS = ["pellix/aktualis", "pellix/stat", "pellix/doc", "pellix_k/archivum", "pellix_k/aktualis"]
-# Files below the roots that are committed by hand, not generated: never
-# deleted by a run, never compared by --check.
-HAND_MADE = {"pellix/standard.dat"}
+EMPTY_FOLDERS = ["pellix/stat", "pellix/doc", "pellix_k/archivum", "pellix_k/aktualis"]
+# Files below the roots that this script does not write (standard.dat is
+# committed by hand, the word-processor template is written by
+# make_template.py): never deleted by a run, never compared by --check.
+HAND_MADE = {"pellix/standard.dat", "pellix/aktualis/aktualis.dot"}
 
 
 def build_tree():

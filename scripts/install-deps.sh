@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Pellix need,
 # quietly and only those that are missing. Needs root (or sudo) when something
-# is missing.
+# is missing. LibreOffice Writer without its desktop front end converts the
+# word-processor template in the tests (and writes it, data/make_template.py);
+# a desktop that opens the template needs a word processor of its own.
 set -euo pipefail
 
 packages=(
@@ -12,12 +14,15 @@ packages=(
   libx11-dev libxcb1-dev libxtst-dev xvfb xauth x11-xkb-utils
 )
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
+# Either Writer will do; the one without a desktop front end is the smaller,
+# and a desktop's own Writer must not be replaced by it.
+installed libreoffice-writer || installed libreoffice-writer-nogui || missing+=(libreoffice-writer-nogui)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TInstrukForm::TInstrukForm(const std::string& programFolder, std::function<void()> markShown,
@@ -40,7 +41,18 @@ void TInstrukForm::FormShow() { BitBtn1->setFocus(); }
 
 void TInstrukForm::FormActivate() {
   markShown_();
-  // A missing file ends here with the error box; the box keeps its text.
+  // The text is loaded once the window is on the screen, so that the error
+  // box of a missing file stands over it; the window then takes the keyboard
+  // back, and Enter still starts the test. The box keeps its text.
+  QTimer::singleShot(0, this, [this] {
+    if (pellix::ui::RunGuardedOver(this, [this] { LoadText(); }) || !isVisible())
+      return;
+    activateWindow();
+    BitBtn1->setFocus();
+  });
+}
+
+void TInstrukForm::LoadText() {
   const auto lines = pellix::ReadTextLines(programFolder_ + "help/h_instru.txt");
   if (lines != pellix::ui::MemoLines(*Memo1))
     pellix::ui::SetMemoLines(*Memo1, lines);

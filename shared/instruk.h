@@ -28,6 +28,7 @@ protected:
   void FormClose() override;
 
 private:
+  void LoadText();
   void Memo1Change();
   void BitBtn1Click();
 

@@ -45,4 +45,8 @@ FileError FileError::FromErrno(int err, const std::string& path) {
 
 ConversionError::ConversionError() : Error("Invalid numeric input") {}
 
+ConversionError::ConversionError(std::string path)
+    : Error(path.empty() ? "Invalid numeric input" : "Invalid numeric input: " + path),
+      path_(std::move(path)) {}
+
 } // namespace pellix

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace pellix {
 
@@ -32,10 +33,29 @@ private:
   std::string path_;
 };
 
-// A text that should have been a number.
+// A text that should have been a number: "Invalid numeric input", and the
+// file's name when it was read from a file.
 class ConversionError : public Error {
 public:
   ConversionError();
+  explicit ConversionError(std::string path);
+
+  const std::string& path() const { return path_; }
+
+private:
+  std::string path_;
 };
+
+// Runs parse, which reads the content of the file at path: a ConversionError
+// that names no file is thrown again naming this one.
+template <typename F> auto NamingFile(const std::string& path, F&& parse) -> decltype(parse()) {
+  try {
+    return std::forward<F>(parse)();
+  } catch (const ConversionError& error) {
+    if (!error.path().empty())
+      throw;
+    throw ConversionError(path);
+  }
+}
 
 } // namespace pellix

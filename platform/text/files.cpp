@@ -36,6 +36,17 @@ std::string FindInFolder(const std::string& folder, const std::string& name) {
   return {};
 }
 
+// An existing file that grants no write permission is refused as the runtime
+// refuses to open it for writing. The mode bits decide (a protected file stays
+// protected for root too), and so does the user's own right.
+void RefuseWriteProtected(const std::string& real, const std::string& path) {
+  struct stat st {};
+  if (::stat(real.c_str(), &st) != 0)
+    return; // a new file
+  if ((st.st_mode & 0222) == 0 || (::access(real.c_str(), W_OK) != 0 && errno == EACCES))
+    throw FileError(FileError::Kind::AccessDenied, 5, path);
+}
+
 void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -111,6 +122,7 @@ std::string ReadFileBytes(const std::string& path) {
 
 void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durability durability) {
   const std::string real = ResolvePath(path);
+  RefuseWriteProtected(real, path);
   const auto slash = real.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : real.substr(0, slash + 1);
   std::string temp = folder + ".pellix-XXXXXX";
@@ -143,6 +155,7 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durabilit
 
 void AppendFileBytes(const std::string& path, std::string_view bytes) {
   const std::string real = ResolvePath(path);
+  RefuseWriteProtected(real, path);
   const int fd = ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0)
     throw FileError::FromErrno(errno, path);

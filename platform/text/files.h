@@ -24,10 +24,13 @@ std::string ReadFileBytes(const std::string& path);
 // current-work files after a batch, the export list) need not wait for it.
 enum class Durability { Synced, Scratch };
 // Writes bytes to a temporary file in the same folder, then renames it over
-// path: a failure leaves the old file whole.
+// path: a failure leaves the old file whole. An existing file without write
+// permission (by its mode bits, for root too) is refused with "File access
+// denied" and left as it was; otherwise the new file keeps the old one's mode.
 void ReplaceFileBytes(const std::string& path, std::string_view bytes,
                       Durability durability = Durability::Synced);
-// Appends bytes; the file is created when missing.
+// Appends bytes; the file is created when missing. A write-protected file is
+// refused as above.
 void AppendFileBytes(const std::string& path, std::string_view bytes);
 void DeleteFile(const std::string& path);
 void RenameFile(const std::string& from, const std::string& to);

@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include "platform/ui/error_box.h"
+#include "platform/ui/key_repeat.h"
 #include "platform/ui/services.h"
 
 #include <QKeyEvent>
@@ -10,7 +11,10 @@ namespace {
 BoxMessageSink g_boxSink;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { SetMessageSink(&g_boxSink); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  new KeyRepeatFilter(this);
+  SetMessageSink(&g_boxSink);
+}
 
 Application::~Application() {
   if (&Messages() == &g_boxSink)

@@ -1,7 +1,7 @@
 #pragma once
 // The application object of both programs: the last guard against errors that
-// escape a handler, auto-repeated keys ignored, and the bridge that shows the
-// model's messages in message boxes.
+// escape a handler, auto-repeated keys ignored (X's through KeyRepeatFilter),
+// and the bridge that shows the model's messages in message boxes.
 
 #include "platform/text/messages.h"
 

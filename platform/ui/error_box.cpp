@@ -4,12 +4,12 @@
 
 namespace pellix::ui {
 
-void ShowErrorBox(const std::exception& error) {
-  Services().MessageBox(nullptr, AppTitle(), QString::fromUtf8(error.what()), MsgButtons::Ok, MsgIcon::Error);
+void ShowErrorBox(const std::exception& error, QWidget* window) {
+  Services().MessageBox(window, AppTitle(), QString::fromUtf8(error.what()), MsgButtons::Ok, MsgIcon::Error);
 }
 
-void ShowUnknownErrorBox() {
-  Services().MessageBox(nullptr, AppTitle(), QStringLiteral("Unknown error"), MsgButtons::Ok, MsgIcon::Error);
+void ShowUnknownErrorBox(QWidget* window) {
+  Services().MessageBox(window, AppTitle(), QStringLiteral("Unknown error"), MsgButtons::Ok, MsgIcon::Error);
 }
 
 } // namespace pellix::ui

@@ -2,6 +2,7 @@
 
 #include "platform/ui/activation.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/services.h"
 
 #include <QGuiApplication>
@@ -92,6 +93,8 @@ void Form::showEvent(QShowEvent* event) {
     FormShow();
     FormActivate();
   });
+  if (centred_)
+    CentreOnScreen(*this);
 }
 
 } // namespace pellix::ui

@@ -26,6 +26,10 @@ public:
   void SetEscCloses(bool escCloses) { escCloses_ = escCloses; }
   // The close box of the title bar (shown by default).
   void SetCloseBox(bool shown);
+  // Centred on the screen each time it is shown, at the size it has after
+  // FormShow and FormActivate (off by default: Qt centres a dialog over its
+  // parent, which a hidden or moved parent puts elsewhere).
+  void SetCentredOnScreen(bool centred) { centred_ = centred; }
 
   void done(int result) override;
 
@@ -43,6 +47,7 @@ protected:
 private:
   bool escCloses_ = true;
   bool closeBox_ = true;
+  bool centred_ = false;
   bool justShown_ = false;
 };
 

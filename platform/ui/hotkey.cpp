@@ -1,6 +1,7 @@
 #include "platform/ui/hotkey.h"
 
 #include "platform/ui/error_box.h"
+#include "platform/ui/x11_key_event.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #ifdef PELLIX_HAVE_X11
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
-#include <xcb/xcb.h>
 // X.h's event names collide with QEvent's.
 #undef KeyPress
 #endif
@@ -130,34 +130,23 @@ void GlobalHotKey::Ungrab() {
 
 bool GlobalHotKey::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) {
   Q_UNUSED(result);
-#ifdef PELLIX_HAVE_X11
-  if (!grabbed_ || eventType != "xcb_generic_event_t")
+  const std::optional<X11KeyEvent> key = grabbed_ ? X11KeyEventOf(eventType, message) : std::nullopt;
+  if (!key || key->code != keycode_ || key->root != key->window)
     return false;
-  auto* event = static_cast<xcb_generic_event_t*>(message);
-  const int type = event->response_type & ~0x80;
-  if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
-    return false;
-  // Press and release events share one layout.
-  auto* key = static_cast<xcb_key_press_event_t*>(message);
-  if (key->detail != keycode_ || key->root != key->event)
-    return false;
-  if (type == XCB_KEY_RELEASE) {
+  if (!key->press) {
     keyDown_ = false;
     return false;
   }
+#ifdef PELLIX_HAVE_X11
   const unsigned relevant = ControlMask | ShiftMask | Mod1Mask;
   if ((key->state & relevant) != modifiers_)
     return false;
+#endif
   if (!keyDown_) { // a held key acts once
     keyDown_ = true;
     Fire();
   }
   return true;
-#else
-  Q_UNUSED(eventType);
-  Q_UNUSED(message);
-  return false;
-#endif
 }
 
 } // namespace pellix::ui

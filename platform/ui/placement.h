@@ -12,4 +12,8 @@ void ShowMaximized(QWidget& window);
 // The same without showing it: for a window that is then shown modally.
 void Maximize(QWidget& window);
 
+// Moves the window, at the size its layout gives it now, to the centre of the
+// screen (the screen size of the installed services).
+void CentreOnScreen(QWidget& window);
+
 } // namespace pellix::ui

@@ -168,6 +168,19 @@ TEST_F(ComputeResultsTest, MissingStatFolderIsAFileErrorAfterTheScores) {
   EXPECT_EQ(scores.TScores[1], 50);
 }
 
+TEST_F(ComputeResultsTest, WriteProtectedStatisticsFileIsAFileErrorAndStaysAsItWas) {
+  ASSERT_EQ(Compute("A"), ScoringStatus::Done);
+  const std::string before = fx.folder.Read("stat/_sum.dat");
+  std::filesystem::permissions(fx.folder / "stat/_sum.dat", std::filesystem::perms::owner_read);
+  try {
+    Compute("B");
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "File access denied: " + fx.folder / "stat/_sum.dat");
+  }
+  EXPECT_EQ(fx.folder.Read("stat/_sum.dat"), before);
+}
+
 TEST_F(ComputeResultsTest, StatSumAfterSeveralScoringsByteForByte) {
   fx.SetBaseT(1, 60);
   fx.SetBaseT(7, 0);

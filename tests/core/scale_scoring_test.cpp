@@ -276,10 +276,22 @@ TEST_F(ScaleScoring, ExtraKeyLineAndZeroDeviationAreRefused) {
   EXPECT_EQ(sink.messages[1], "Hibás a STAND2000.DAT fájl: a(z) 4. skála szórása 0.");
 }
 
-TEST_F(ScaleScoring, TextThatIsNoNumberThrowsTheConversionError) {
+TEST_F(ScaleScoring, TextThatIsNoNumberThrowsTheConversionErrorNamingTheFile) {
+  const std::pair<const char*, const char*> broken[] = {{"skala.txt", "DO   2 0 x 5\r\n"},
+                                                        {"stand2000.dat", "heading\r\n1 2 x\r\n"},
+                                                        {"vezind.dat", "1 2 x\r\n"}};
   fx.WriteDataFiles();
-  fx.folder.Write("vezind.dat", "1 2 x\r\n");
-  EXPECT_THROW(ScoreScales(fx.record, fx.folder.path(), "2000", fx.scores), ConversionError);
+  for (const auto& [file, bytes] : broken) {
+    const std::string good = fx.folder.Read(file);
+    fx.folder.Write(file, bytes);
+    try {
+      ScoreScales(fx.record, fx.folder.path(), "2000", fx.scores);
+      ADD_FAILURE() << file << ": no error";
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), "Invalid numeric input: " + fx.folder / file);
+    }
+    fx.folder.Write(file, good);
+  }
   EXPECT_TRUE(sink.messages.empty());
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace pellix::test::docs {
 namespace {
 
@@ -155,6 +157,14 @@ TEST(ProfileDocument, ReplacesAnExistingFileWhoseNameDiffersInCase) {
   EXPECT_EQ(path, f.folder / "html/abc12.htm");
   EXPECT_FALSE(f.folder.Exists("html/ABC12.htm"));
   EXPECT_NE(f.folder.Read("html/abc12.htm"), "old");
+}
+
+TEST(ProfileDocument, AWriteProtectedDocumentIsAFileErrorAndStaysAsItWas) {
+  DocumentFolder f;
+  f.folder.Write("html/ABC12.htm", "protected");
+  std::filesystem::permissions(f.folder / "html/ABC12.htm", std::filesystem::perms::owner_read);
+  EXPECT_THROW(WriteProfileHtml(SampleExamination(), AllScores(50), f.inputs), FileError);
+  EXPECT_EQ(f.folder.Read("html/ABC12.htm"), "protected");
 }
 
 TEST(ProfileDocument, AMissingFolderIsAFileError) {

@@ -14,10 +14,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -92,6 +94,46 @@ TEST_F(InstrukTest, AMissingTextIsReportedAndTheWindowStaysUsable) {
       << Fakes().boxes[0].text.toStdString();
   EXPECT_TRUE(memo->toPlainText().isEmpty());
   form.CloseForm();
+  EXPECT_EQ(refreshes, 1);
+}
+
+// Message boxes that take the keyboard while they are open, as real ones do.
+class KeyboardTakingBoxes : public pellix::test::FakeServices {
+public:
+  explicit KeyboardTakingBoxes(const QWidget& window) : form(window) {}
+  pellix::ui::MsgResult MessageBox(QWidget* parent, const QString& caption, const QString& text,
+                                   pellix::ui::MsgButtons buttons, pellix::ui::MsgIcon icon) override {
+    formOnScreen = form.windowHandle() && form.windowHandle()->isVisible();
+    QWidget box;
+    auto* button = new QPushButton(QStringLiteral("OK"), &box);
+    box.show();
+    box.activateWindow();
+    button->setFocus();
+    Settle();
+    return FakeServices::MessageBox(parent, caption, text, buttons, icon);
+  }
+  const QWidget& form;
+  bool formOnScreen = false;
+};
+
+TEST_F(InstrukTest, AfterTheMissingTextsBoxEnterStillStartsTheTest) {
+  pellix::DeleteFile(folder / "help/h_instru.txt");
+  QWidget answerWindow; // the window the instructions are shown from
+  auto* answerField = new QLineEdit(&answerWindow);
+  answerWindow.show();
+  answerWindow.activateWindow();
+  answerField->setFocus();
+  Settle();
+  KeyboardTakingBoxes boxes(form);
+  pellix::ui::UiServices* previous = pellix::ui::SetServices(&boxes);
+  form.show();
+  Settle();
+  pellix::ui::SetServices(previous);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_TRUE(boxes.formOnScreen) << "the box came before the window was on the screen";
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(refreshes, 1);
 }
 

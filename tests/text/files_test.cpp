@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,35 @@ TEST(Files, ReplaceLeavesNoTemporaryFileAndKeepsTheOldOneOnFailure) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
     ++entries;
   EXPECT_EQ(entries, 2) << "a temporary file was left behind";
+}
+
+TEST(Files, WriteProtectedFilesAreRefusedAndOthersKeepTheirMode) {
+  TempFolder dir;
+  dir.Write("rec.jb3", "old");
+  ::chmod((dir / "rec.jb3").c_str(), 0444);
+  const auto refused = [&](const std::function<void()>& write, const char* what) {
+    try {
+      write();
+      ADD_FAILURE() << what << ": no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.kind(), FileError::Kind::AccessDenied) << what;
+      EXPECT_EQ(std::string(e.what()), "File access denied: " + dir / "REC.jb3") << what;
+    }
+    EXPECT_EQ(dir.Read("rec.jb3"), "old") << what;
+  };
+  refused([&] { ReplaceFileBytes(dir / "REC.jb3", "new"); }, "replace");
+  refused([&] { AppendToFile(dir / "REC.jb3", "more"); }, "append");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+    ++entries;
+  EXPECT_EQ(entries, 1) << "a temporary file was left behind";
+
+  dir.Write("group.dat", "old");
+  ::chmod((dir / "group.dat").c_str(), 0640);
+  WriteTextLines(dir / "group.dat", {"new"});
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "group.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST(Files, AppendCreatesAMissingFile) {

@@ -7,6 +7,7 @@
 #include "core/compute_results.h"
 #include "core/statistics_line.h"
 #include "platform/text/files.h"
+#include "shared/hatter.h"
 #include "tests/support/fake_services.h"
 #include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"
@@ -115,6 +116,43 @@ TEST_F(MainRoad, AnAnswerSheetCopiedByKeysIsSavedScoredAndPrinted) {
   const std::string html = ReadTextFile(document);
   EXPECT_NE(html.find("UT01"), std::string::npos);
   EXPECT_NE(html.find("Teszt Elek"), std::string::npos);
+}
+
+TEST_F(MainRoad, AnswersOfAFailedSaveAreKeptAndThePersonalDataDialogSavesThem) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  Fakes().onModal = [this](QDialog& dialog) {
+    if (dialog.objectName() == QStringLiteral("SzemAd") && TheSession().Exam.ExamCode.empty()) {
+      QTest::keyClicks(In<QLineEdit>(dialog, "Edit1"), "ut02");
+      QTest::mouseClick(In<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+    } else if (dialog.objectName() == QStringLiteral("BevitelForm")) {
+      for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Left})
+        QTest::keyClick(&dialog, static_cast<Qt::Key>(key));
+      std::filesystem::remove_all(install.program / "archivum");
+      QTest::keyClick(&dialog, Qt::Key_Q, Qt::ShiftModifier);
+    }
+  };
+  QTest::mouseClick(In<QToolButton>(Main(), "SpeedButton1"), Qt::LeftButton); // "új Pellix"
+  Fakes().boxes.clear();
+  Main().findChild<QAction*>(QStringLiteral("vizsglatfzetbl1"))->trigger();
+
+  // The error box names the file, the question lets the examiner leave.
+  ASSERT_EQ(Fakes().boxes.size(), 2u);
+  EXPECT_EQ(Fakes().boxes[0].text,
+            QString::fromStdString("File not found: " + TheSession().Path("archivum/UT02.jb3")));
+  EXPECT_EQ(Fakes().boxes[1].buttons, pellix::ui::MsgButtons::YesNo);
+  EXPECT_FALSE(Windows().BevitelForm->isVisible());
+  EXPECT_FALSE(Windows().HatterForm->isVisible());
+  EXPECT_EQ(TheSession().Exam.Answers[1], kTrue);
+  EXPECT_EQ(TheSession().Exam.Answers[2], kFalse);
+  EXPECT_EQ(TheSession().Exam.Answers[3], kTrue);
+
+  // With the folder back, closing the personal data saves the answers, even
+  // though no field changed.
+  std::filesystem::create_directory(install.program / "archivum");
+  Main().findChild<QAction*>(QStringLiteral("szemlyiadatok1"))->trigger();
+  ASSERT_TRUE(install.program.Exists("archivum/UT02.jb3"));
+  const auto lines = ReadTextLines(install.program / "archivum/UT02.jb3");
+  EXPECT_EQ(lines.at(1).substr(0, 4), "1213");
 }
 
 } // namespace

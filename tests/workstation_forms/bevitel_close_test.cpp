@@ -70,21 +70,27 @@ TEST_F(Closing, BookletCloseSavesAndScoresTheRecordAndClosesTheBackground) {
   EXPECT_NE(session.Scores.TScores, (decltype(session.Scores.TScores){}));
 }
 
-TEST_F(Closing, AFailedSaveKeepsTheWindowOpenOnTheSameItem) {
+TEST_F(Closing, AFailedSaveAsksAndStayingKeepsTheWindowAndThePostTestOpenOnTheSameItem) {
+  PostTest().ShowNonModal();
   ShowBackgroundAndOpen(true);
   Type(Qt::Key_Left);
   std::filesystem::remove_all(install.program / "archivum");
-  Press(Qt::Key_Q, Qt::ShiftModifier);
+  Fakes().boxAnswers = {pellix::ui::MsgResult::Ok, pellix::ui::MsgResult::No};
+  Button("SpeedButton8")->click(); // "kész, befejeztem"
   EXPECT_TRUE(window().isVisible());
   EXPECT_TRUE(Background().isVisible());
+  EXPECT_TRUE(PostTest().isVisible());
   EXPECT_EQ(session.CurrentItem, 2);
-  ASSERT_EQ(Fakes().boxes.size(), 1u); // the error box
+  ASSERT_EQ(Fakes().boxes.size(), 2u); // the error box and the question
   EXPECT_TRUE(Fakes().boxes[0].text.contains(QStringLiteral("TESZT1.jb3")))
       << Fakes().boxes[0].text.toStdString();
+  EXPECT_EQ(Fakes().boxes[1].buttons, pellix::ui::MsgButtons::YesNo);
+  EXPECT_FALSE(session.AnswersUnsaved);
 
   std::filesystem::create_directory(install.program / "archivum"); // a later close tries again
   Button("SpeedButton8")->click();
   EXPECT_FALSE(window().isVisible());
+  EXPECT_FALSE(PostTest().isVisible());
   EXPECT_TRUE(FileExists(RecordFile()));
 }
 

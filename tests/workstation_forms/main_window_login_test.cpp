@@ -3,6 +3,7 @@
 
 #include "platform/ui/services.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/window_helpers.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/main.h"
@@ -10,6 +11,7 @@
 #include "workstation/model/norm_standard_file.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -170,6 +172,21 @@ TEST_F(MainWindowLogin, TheLoginOpensTheRecordOfTheCommandLine) {
   EXPECT_EQ(install.session.Exam.ExamCode, "MINTA01");
   EXPECT_TRUE(main.windowTitle().startsWith("Quorlith Pellix for Win >> MINTA01: "))
       << main.windowTitle().toStdString();
+}
+
+TEST_F(MainWindowLogin, TheLoginSwitchsPersonalDataDialogIsCentredOnTheScreen) {
+  // The main window is not shown yet: the dialog must not centre on it.
+  bool centred = false;
+  Fakes().onModal = [&](QDialog& dialog) {
+    if (dialog.objectName() == "SzemAd")
+      centred = IsCentredOnScreen(dialog);
+  };
+  ProgramWindows windows(install.session, CommandLine({std::string("_mrv=") + kTestPassword + ";",
+                                                       install.program / "archivum/MINTA01.jb3"}));
+  Fakes().onModal = nullptr;
+  ASSERT_FALSE(Fakes().modalWindows.isEmpty());
+  EXPECT_EQ(Fakes().modalWindows[0], "SzemAd");
+  EXPECT_TRUE(centred);
 }
 
 TEST_F(MainWindowLogin, NothingIsOpenedForTwoParametersWithoutTheSwitch) {

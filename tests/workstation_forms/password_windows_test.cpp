@@ -1,6 +1,7 @@
 // The password prompt, the password change dialog and the hot key's prompt.
 
 #include "tests/support/fake_services.h"
+#include "tests/support/window_helpers.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/jelszo.h"
@@ -118,6 +119,23 @@ TEST_F(PasswordWindows, EveryRefusalShowsTheFailurePanelAndWritesNothing) {
     EXPECT_EQ(RunChange(*windows.All().PwForm, c.old, c.fresh, c.confirmation), "Panel3") << c.fresh;
     EXPECT_EQ(install.program.Read("standard.dat"), before) << c.fresh;
     EXPECT_TRUE(install.session.ProgramPassword.Matches("135790"));
+  }
+}
+
+TEST_F(PasswordWindows, TheChangeDialogIsCentredOnTheScreenEachTimeItIsShown) {
+  ProgramWindows windows(install.session, CommandLine());
+  Login(windows.Main());
+  for (int shown = 1; shown <= 2; ++shown) {
+    bool centred = false;
+    Fakes().onModal = [&](QDialog& dialog) {
+      centred = IsCentredOnScreen(dialog);
+      dialog.move(3, 3); // the examiner moves it away
+      QTest::keyClicks(dialog.findChild<QLineEdit*>("Edit1"), "1");
+      QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    };
+    windows.All().PwForm->ShowModal();
+    Fakes().onModal = nullptr;
+    EXPECT_TRUE(centred) << shown;
   }
 }
 

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace pellix::test {
 namespace {
 
@@ -77,6 +79,19 @@ TEST_F(SettingsWindows, ClosingWritesOneLineAndSetsTheStandard) {
   ShowStandard("RadioButton1");
   EXPECT_EQ(install.program.Read("standard.cfg"), "standard=1980;\r\n");
   EXPECT_EQ(install.session.NormStandard, "1980");
+}
+
+TEST_F(SettingsWindows, ASettingThatCannotBeWrittenIsReportedAndTheDialogCloses) {
+  install.program.Write("standard.cfg", "standard=2000;\r\n");
+  std::filesystem::permissions(install.program / "standard.cfg", std::filesystem::perms::owner_read);
+  ShowStandard("RadioButton1");
+  EXPECT_FALSE(windows_->All().StandValForm->isVisible());
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_EQ(Fakes().boxes[0].text,
+            QString::fromStdString("File access denied: " + install.program / "standard.cfg"));
+  // The choice did not take: the file and the standard stay as they were.
+  EXPECT_EQ(install.program.Read("standard.cfg"), "standard=2000;\r\n");
+  EXPECT_NE(install.session.NormStandard, "1980");
 }
 
 TEST_F(SettingsWindows, TheAboutBoxClosesWithItsButton) {

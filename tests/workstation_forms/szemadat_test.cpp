@@ -140,6 +140,16 @@ TEST_F(SzemAdTest, PastedCodesKeepTheCharactersBeforeTheFirstForbiddenOne) {
   szemAd.CloseForm();
 }
 
+TEST_F(SzemAdTest, ACodeTooLongForAFileNameIsCutWhereItStillFits) {
+  Open();
+  Code()->insert(QString(260, QChar('a')));
+  EXPECT_EQ(Code()->text(), QString(251, QChar('A')));
+  EXPECT_EQ(BoxTexts(),
+            QStringList{QString::fromUtf8("túl hosszú kód: a fájlnév legfeljebb 255 bájt lehet")});
+  EXPECT_EQ(session.Exam.ExamCode, std::string(251, 'A'));
+  szemAd.CloseForm();
+}
+
 TEST_F(SzemAdTest, ACodeOfAnArchivedRecordBlinksUntilItChanges) {
   Open();
   EXPECT_FALSE(MarkShown());

@@ -61,6 +61,35 @@ TEST(PersonalData, FirstForbiddenCharacterAndTheCut) {
   EXPECT_EQ(ForbiddenCharWarning(" "), "tiltott karakter:  ");
 }
 
+TEST(PersonalData, ACodeWhoseFileNameWouldNotFitIsCutWhereItStillFits) {
+  const std::string fits(251, 'A'); // + ".jb3": 255 bytes
+  EXPECT_FALSE(FindRefusedCodeChar(fits));
+  std::string ou; // "Ő" is two bytes in a file name
+  for (int i = 0; i < 126; ++i)
+    ou += "Ő";
+  struct Case {
+    std::string code;
+    std::string character;
+    std::string before;
+    bool tooLong;
+  };
+  const Case cases[] = {
+      {fits + "B", "B", fits, true},
+      {std::string(260, 'A'), "A", fits, true},
+      {ou, "Ő", ou.substr(0, 250), true},
+      {"A B" + fits, " ", "A", false}, // a forbidden character comes first
+  };
+  for (const auto& c : cases) {
+    const auto found = FindRefusedCodeChar(c.code);
+    ASSERT_TRUE(found) << c.code.size();
+    EXPECT_EQ(found->character, c.character) << c.code.size();
+    EXPECT_EQ(found->before, c.before) << c.code.size();
+    EXPECT_EQ(found->tooLong, c.tooLong) << c.code.size();
+  }
+  EXPECT_EQ(CodeCheckWarning({"B", fits, true}), "túl hosszú kód: a fájlnév legfeljebb 255 bájt lehet");
+  EXPECT_EQ(CodeCheckWarning({"#", "", false}), "tiltott karakter: #");
+}
+
 TEST(PersonalData, CodeNamesARecordOfTheArchiveWhateverTheCase) {
   TempFolder folder;
   folder.Write("archivum/kv01.jb3", "");
@@ -156,25 +185,29 @@ TEST(PersonalData, StoringTheFieldsAndTheCurrentFolder) {
   EXPECT_EQ(session.Exam.Schooling, 0);
 }
 
-TEST(PersonalData, RecordIsRewrittenOnlyWithACodeAnswersAndAChange) {
+TEST(PersonalData, RecordIsRewrittenOnlyWithACodeAnswersAndAChangeOrUnsavedAnswers) {
   struct Case {
     const char* code;
     bool answered;
     bool changed;
+    bool unsaved; // the answer window was left after its save failed
     bool rewrite;
   };
   const Case cases[] = {
-      {"A1", true, true, true}, {"A1", true, false, false},  {"A1", false, true, false},
-      {"", true, true, false},  {"A1", false, false, false},
+      {"A1", true, true, false, true}, {"A1", true, false, false, false},  {"A1", false, true, false, false},
+      {"", true, true, false, false},  {"A1", false, false, false, false}, {"A1", true, false, true, true},
+      {"", true, false, true, false},
   };
   for (const auto& c : cases) {
     Session session;
     session.Exam.ExamCode = c.code;
     if (c.answered)
       session.Exam.Answers[300] = kFalse;
+    session.AnswersUnsaved = c.unsaved;
     PersonalDataFlags flags;
     flags.PersonalDataChanged = c.changed;
-    EXPECT_EQ(RecordNeedsRewrite(session, flags), c.rewrite) << c.code << c.answered << c.changed;
+    EXPECT_EQ(RecordNeedsRewrite(session, flags), c.rewrite)
+        << c.code << c.answered << c.changed << c.unsaved;
   }
 }
 
@@ -220,6 +253,11 @@ TEST(ExaminerList, MissingReadWrittenAndReadBack) {
   WriteExaminerList(session, {"Y"});
   EXPECT_EQ(folder.Read("VV.LIS"), "Y\r\n");
   EXPECT_FALSE(folder.Exists("vv.lis"));
+  // Empty lines at the end of the editor's text are no examiners.
+  WriteExaminerList(session, {"Y", "", "Z", "", ""});
+  EXPECT_EQ(folder.Read("VV.LIS"), "Y\r\n\r\nZ\r\n");
+  WriteExaminerList(session, {""});
+  EXPECT_EQ(folder.Read("VV.LIS"), "");
 }
 
 } // namespace

@@ -275,13 +275,26 @@ TEST_F(RecordFile, BrokenRecordChangesNothing) {
                         {"an empty file", ""},
                         {"only four answer lines", RecordBytes("1 30 8 x", '1', {}).substr(0, 290)}};
   for (const auto& c : cases) {
-    EXPECT_THROW(ReadRecord(session, WriteArchive("B.jb3", c.bytes)), ConversionError) << c.what;
+    const std::string path = WriteArchive("B.jb3", c.bytes);
+    try {
+      ReadRecord(session, path);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), "Invalid numeric input: " + path) << c.what;
+    }
     EXPECT_EQ(session.Exam.ExamCode, "ABC12") << c.what;
     EXPECT_EQ(session.Exam.Answers, before.Exam.Answers) << c.what;
     EXPECT_EQ(session.Exam.ExamineeName, "Minta Anna") << c.what;
     EXPECT_EQ(session.Exam.Notebook, before.Exam.Notebook) << c.what;
   }
   EXPECT_THROW(ReadRecord(session, folder / "archivum/missing.jb3"), FileError);
+  const std::string age = WriteArchive("C.jb3", RecordBytes("1 abc 8 x", '1', {"C"}));
+  try {
+    PreviewRecord(age, folder / "harnwick/");
+    ADD_FAILURE() << "the preview read the age abc";
+  } catch (const ConversionError& e) {
+    EXPECT_EQ(std::string(e.what()), "Invalid numeric input: " + age);
+  }
   EXPECT_FALSE(loaded);
   EXPECT_EQ(session.NotebookHtmlBlocks, before.NotebookHtmlBlocks);
   EXPECT_EQ(session.PairPicture, before.PairPicture);
@@ -304,6 +317,22 @@ TEST_F(RecordFile, LoadingForgetsThePreviousExaminationsBlocksAndPairTexts) {
   session.GroupAttachActive = false;
   session.ListExportActive = true;
   EXPECT_FALSE(ReadRecord(session, folder / "archivum/K.jb3"));
+}
+
+TEST_F(RecordFile, WriteProtectedRecordIsRefusedUnchangedAndNotScored) {
+  const std::string bytes = RecordBytes("1 30 8 x", '1', {"A"});
+  const std::string path = WriteArchive("A.jb3", bytes);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  session.CodeField = "A";
+  session.Exam.ExamCode = "A";
+  try {
+    WriteRecord(session, "A");
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "File access denied: " + path);
+  }
+  EXPECT_EQ(folder.Read("archivum/A.jb3"), bytes);
+  EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
 }
 
 TEST_F(RecordFile, RecordThatCannotBeWrittenIsNotScored) {

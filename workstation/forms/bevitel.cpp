@@ -1,7 +1,19 @@
 #include "workstation/forms/bevitel.h"
 
+#include "platform/ui/error_box.h"
+#include "platform/ui/services.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/session.h"
+
+namespace {
+
+const char kLeaveUnsavedQuestion[] =
+    "A válaszok mentése nem sikerült.\n\n"
+    "Kilép a válaszadásból mentés nélkül? A válaszok a megnyitott vizsgálatban maradnak: "
+    "javítsa a kódot (vagy a mappát), és a személyi adatok ablakának bezárása elmenti őket.\n\n"
+    "Nem: marad a válaszadásnál, és a bezáráskor újra próbál menteni.";
+
+} // namespace
 
 TBevitelForm::TBevitelForm(pellix::Session& session, QWidget* parent)
     : AnswerWindow(session.Exam.Answers, session.CurrentItem, session.BookletMode,
@@ -22,25 +34,39 @@ void TBevitelForm::RefreshPostTest() { emit postTestRefreshRequested(); }
 
 void TBevitelForm::SpeedButton8Click() {
   AnswerWindow::SpeedButton8Click();
+  if (isVisible())
+    return; // the close was refused: the post-test goes on
   emit postTestCloseRequested();
 }
 
 void TBevitelForm::FormCloseQuery(bool& canClose) {
-  if (session_.BookletMode) {
-    canClose = true;
-    return;
-  }
+  canClose = session_.BookletMode;
   // The examined person leaves only with the program password; a right one
   // also brings the main window back.
-  session_.PasswordAccepted = false;
-  emit passwordRequested();
-  canClose = session_.PasswordAccepted;
+  if (!canClose) {
+    session_.PasswordAccepted = false;
+    emit passwordRequested();
+    canClose = session_.PasswordAccepted;
+  }
+  if (canClose)
+    canClose = SaveRecordOrLeaveUnsaved();
+}
+
+bool TBevitelForm::SaveRecordOrLeaveUnsaved() {
+  if (pellix::ui::RunGuarded([this] { pellix::WriteRecord(session_, session_.Exam.ExamCode); }))
+    return true;
+  // The error box has said why. Nothing typed may be lost, and the examiner
+  // must not be shut in: the answers stay in the open examination.
+  const auto answer = pellix::ui::Services().MessageBox(
+      this, pellix::ui::AppTitle(), QString::fromUtf8(kLeaveUnsavedQuestion), pellix::ui::MsgButtons::YesNo,
+      pellix::ui::MsgIcon::Warning);
+  if (answer != pellix::ui::MsgResult::Yes)
+    return false;
+  session_.AnswersUnsaved = true;
+  return true;
 }
 
 void TBevitelForm::FormClose() {
-  // The record first: a failure ends the close here (the error box shows it)
-  // and the window stays open on the same item.
-  pellix::WriteRecord(session_, session_.Exam.ExamCode);
   emit backgroundCloseRequested();
   if (session_.WizardStep == 2) {
     emit guideMoved(pellix::MoveGuide(session_.WizardStep, pellix::GuideEvent::AnswerWindowClosed));

@@ -3,8 +3,11 @@
 // with the client, see shared/answer_window.h). Here the examined person may leave
 // a test at the computer only with the program password; closing the window
 // saves the record (which scores it), closes the background window and moves
-// the guide on or shows the diagrams. The windows it opens are asked for with
-// the signals below, which the wiring in forms.cpp connects.
+// the guide on or shows the diagrams. When the save fails, the examiner may
+// stay on the item or leave without saving: the answers stay in the open
+// examination, and the personal-data dialog's close saves them. The windows
+// it opens are asked for with the signals below, which the wiring in
+// forms.cpp connects.
 
 #include "shared/answer_window.h"
 #include "workstation/model/guide.h"
@@ -43,6 +46,10 @@ protected:
   void FormClose() override;
 
 private:
+  // The record is saved before the window closes; false when it could not be
+  // and the examiner chose to stay.
+  bool SaveRecordOrLeaveUnsaved();
+
   pellix::Session& session_;
   pellix::Subscription examinationReset_;
 };

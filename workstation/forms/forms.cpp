@@ -10,9 +10,11 @@
 #include "workstation/forms/about.h"
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/csatdiag.h"
 #include "workstation/forms/csopcsat.h"
 #include "workstation/forms/datcsinal.h"
 #include "workstation/forms/diag.h"
+#include "workstation/forms/ezaz.h"
 #include "workstation/forms/help.h"
 #include "workstation/forms/jelszo.h"
 #include "workstation/forms/kalend.h"
@@ -30,6 +32,7 @@
 #include "workstation/forms/ujstat.h"
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/vv_lista.h"
+#include "workstation/forms/wordcsat.h"
 #include "workstation/model/program_password.h"
 #include "workstation/model/session.h"
 
@@ -48,6 +51,9 @@ void Create(Session& session, Forms& forms, QWidget* parent) {
 void CreateProgHibaForm(Session&, Forms& forms, QWidget* parent) {
   forms.ProgHibaForm = new TProgHibaForm(parent);
 }
+
+// The notice of the links imitation needs no session.
+void CreateEzAzForm(Session&, Forms& forms, QWidget* parent) { forms.EzAzForm = new TEzAzForm(parent); }
 
 // The result window of the group attach needs no session.
 void CreateStatMutatForm(Session&, Forms& forms, QWidget* parent) {
@@ -114,6 +120,8 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::NagyHelpForm, &TNagyHelpForm::ShowHelpFile));
   QObject::connect(&main, &TMainForm::itemViewerRequested, &main,
                    Call(forms, &Forms::SkMutatForm, &Form::ShowNonModal));
+  QObject::connect(&main, &TMainForm::wordHandOverRequested, &main,
+                   Call(forms, &Forms::WordCsatForm, &Form::ShowNonModal));
   QObject::connect(&main, &TMainForm::statisticsRequested, &main,
                    Call(forms, &Forms::StatForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::groupAttachRequested, &main,
@@ -243,6 +251,26 @@ void ConnectSkMutatForm(TSkMutatForm& viewer, Forms& forms) {
                    Call(forms, &Forms::BevitelForm, &TBevitelForm::ShowCurrentItem));
 }
 
+// The word-processor hand-over: "&Csatolások . . ." shows the links
+// imitation, whose "F&rissítés" shows the notice, whose "rendben" closes the
+// links imitation before the notice itself; "bezár" ends the guide.
+void ConnectWordCsatForm(TWordCsatForm& handOver, Forms& forms) {
+  QObject::connect(&handOver, &TWordCsatForm::linksRequested, &handOver,
+                   Call(forms, &Forms::CsatDiagForm, &ui::Form::ShowModal));
+  QObject::connect(&handOver, &TWordCsatForm::guideMoved, &handOver,
+                   Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+}
+
+void ConnectCsatDiagForm(TCsatDiagForm& links, Forms& forms) {
+  QObject::connect(&links, &TCsatDiagForm::noticeRequested, &links,
+                   Call(forms, &Forms::EzAzForm, &ui::Form::ShowModal));
+}
+
+void ConnectEzAzForm(TEzAzForm& notice, Forms& forms) {
+  QObject::connect(&notice, &TEzAzForm::linksCloseRequested, &notice,
+                   Call(forms, &Forms::CsatDiagForm, &ui::Form::CloseForm));
+}
+
 // --- Start-up order ---------------------------------------------------------
 
 struct StartRow {
@@ -272,9 +300,11 @@ constexpr StartRow kStartOrder[] = {
     {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>,
      Wire<&Forms::MegnyitForm, ConnectMegnyitForm>},
     {14, "VelemenyForm", nullptr, nullptr},
-    {15, "WordCsatForm", nullptr, nullptr},
-    {16, "EzAzForm", nullptr, nullptr},
-    {17, "CsatDiagForm", nullptr, nullptr},
+    {15, "WordCsatForm", Create<TWordCsatForm, &Forms::WordCsatForm>,
+     Wire<&Forms::WordCsatForm, ConnectWordCsatForm>},
+    {16, "EzAzForm", CreateEzAzForm, Wire<&Forms::EzAzForm, ConnectEzAzForm>},
+    {17, "CsatDiagForm", Create<TCsatDiagForm, &Forms::CsatDiagForm>,
+     Wire<&Forms::CsatDiagForm, ConnectCsatDiagForm>},
     {18, "NoteszForm", nullptr, nullptr},
     {19, "AboutForm", Create<TAboutForm, &Forms::AboutForm>, nullptr},
     {20, "PwForm", Create<TPwForm, &Forms::PwForm>, nullptr},

@@ -457,7 +457,7 @@ void TMainForm::megyit1Click() { emit openRecordRequested(); }
 
 void TMainForm::nyomtatsWinWorddel1Click() {
   ApplyGuideEvent(pellix::GuideEvent::WordHandOver);
-  // Then the word-processor hand-over (WordCsatForm, not modal).
+  emit wordHandOverRequested();
 }
 
 void TMainForm::OpenDocument(const std::string& path) {

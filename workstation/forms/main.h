@@ -84,6 +84,7 @@ signals:
   void bigHelpRequested(const std::string& path);
   void itemViewerRequested();   // "mutasd a skálaitem-eket!", not modal
   void leaderScalesRequested(); // "V1..V6", modal, after a successful scoring
+  void wordHandOverRequested(); // "nyomtatás WinWord-del" / "szerkeszt", not modal
   // The hot key's password prompt, unless it is already asking; the answer
   // is the session's PasswordAccepted.
   void hotKeyPasswordRequested();

@@ -13,6 +13,7 @@ TPwForm::TPwForm(pellix::Session& session, QWidget* parent)
   ui_->setupUi(this);
   setObjectName(QStringLiteral("PwForm"));
   SetEscCloses(false);
+  SetCentredOnScreen(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   ui_->Panel2->hide();
   ui_->Panel3->hide();

@@ -1,6 +1,7 @@
 #include "workstation/forms/standval.h"
 
 #include "platform/text/files.h"
+#include "platform/ui/error_box.h"
 #include "ui_standval.h"
 #include "workstation/model/norm_standard_file.h"
 #include "workstation/model/session.h"
@@ -36,6 +37,10 @@ void TStandValForm::FormActivate() {
 
 void TStandValForm::FormClose() {
   const bool is1980 = ui_->RadioButton1->isChecked();
-  pellix::WriteNormStandard(session_.Path(pellix::kNormStandardFile), is1980);
-  session_.NormStandard = is1980 ? "1980" : "2000";
+  // A setting that cannot be written is reported and does not take, and the
+  // dialog closes all the same: "rendben" is its only way out.
+  pellix::ui::RunGuarded([&] {
+    pellix::WriteNormStandard(session_.Path(pellix::kNormStandardFile), is1980);
+    session_.NormStandard = is1980 ? "1980" : "2000";
+  });
 }

@@ -2,6 +2,7 @@
 // The norm-standard dialog "Válasszon standardot": shows the setting of
 // standard.cfg and, however it is closed, writes the chosen one back and makes
 // it the session's NormStandard. Results already computed stay as they are.
+// A setting that cannot be written is reported, and the dialog closes.
 
 #include "platform/ui/form.h"
 

@@ -73,6 +73,7 @@ TSzemAd::TSzemAd(pellix::Session& session, QWidget* parent) : Form(parent), sess
   setObjectName(QStringLiteral("SzemAd"));
   setWindowTitle(QStringLiteral("Pellix személyi adatok"));
   SetCloseBox(false);
+  SetCentredOnScreen(true);
   BuildControls();
 
   // FormCreate: the examination of a new program run is male and 30 years
@@ -262,7 +263,7 @@ void TSzemAd::Edit1Change() {
   const auto forbidden = pellix::CheckCode(session_, flags_, session_.CodeField);
   if (!forbidden)
     return;
-  pellix::ui::ShowMessageBox(ToQString(pellix::ForbiddenCharWarning(forbidden->character)));
+  pellix::ui::ShowMessageBox(ToQString(pellix::CodeCheckWarning(*forbidden)));
   // Setting the shorter text runs the check again.
   Edit1->setText(ToQString(forbidden->before));
 }

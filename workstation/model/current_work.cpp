@@ -31,6 +31,7 @@ void ForgetExaminationExtras(Session& session) {
 void ResetExamination(Session& session) {
   Examination& exam = session.Exam;
   exam.Answers = Examination::AllNotAnswered();
+  session.AnswersUnsaved = false;
   session.CurrentItem = 1;
   exam.ExamineeName = "Anonim";
   exam.ExamCode.clear();

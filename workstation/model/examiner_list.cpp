@@ -14,7 +14,10 @@ std::optional<std::vector<std::string>> ReadExaminerList(const Session& session)
 }
 
 void WriteExaminerList(const Session& session, const std::vector<std::string>& names) {
-  WriteTextLines(ExaminerListPath(session), names);
+  std::vector<std::string> list = names;
+  while (!list.empty() && list.back().empty())
+    list.pop_back(); // the line break after the last name is no examiner
+  WriteTextLines(ExaminerListPath(session), list);
 }
 
 } // namespace pellix

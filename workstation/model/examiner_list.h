@@ -12,7 +12,8 @@ namespace pellix {
 std::string ExaminerListPath(const Session& session);
 // The names of the list; nullopt when the file does not exist.
 std::optional<std::vector<std::string>> ReadExaminerList(const Session& session);
-// Writes the list whole (created or replaced).
+// Writes the list whole (created or replaced); empty lines at its end are
+// no examiners and are left out.
 void WriteExaminerList(const Session& session, const std::vector<std::string>& names);
 
 } // namespace pellix

@@ -23,19 +23,39 @@ bool IsCodeCharAllowed(char32_t ch) {
   return accented.find(ch) != std::u32string_view::npos;
 }
 
-std::optional<ForbiddenCodeChar> FindForbiddenCodeChar(std::string_view code) {
+namespace {
+
+// The first character that is not allowed or ends past maxBytes.
+std::optional<ForbiddenCodeChar> FirstRefusedChar(std::string_view code, std::size_t maxBytes) {
   std::size_t pos = 0;
   while (pos < code.size()) {
     const std::size_t start = pos;
     const char32_t ch = NextUtf8(code, pos);
-    if (!IsCodeCharAllowed(ch))
+    const bool allowed = IsCodeCharAllowed(ch);
+    if (!allowed || pos > maxBytes)
       return ForbiddenCodeChar{std::string(code.substr(start, pos - start)),
-                               std::string(code.substr(0, start))};
+                               std::string(code.substr(0, start)), allowed};
   }
   return std::nullopt;
 }
 
+} // namespace
+
+std::optional<ForbiddenCodeChar> FindForbiddenCodeChar(std::string_view code) {
+  return FirstRefusedChar(code, std::string_view::npos);
+}
+
+std::optional<ForbiddenCodeChar> FindRefusedCodeChar(std::string_view code) {
+  return FirstRefusedChar(code, kMaxCodeBytes);
+}
+
 std::string ForbiddenCharWarning(const std::string& character) { return "tiltott karakter: " + character; }
+
+std::string CodeCheckWarning(const ForbiddenCodeChar& found) {
+  if (found.tooLong)
+    return "túl hosszú kód: a fájlnév legfeljebb " + std::to_string(kMaxFileNameBytes) + " bájt lehet";
+  return ForbiddenCharWarning(found.character);
+}
 
 bool CodeNamesRecord(const std::string& archiveFolder, std::string_view code) {
   const std::string wanted = std::string(code) + ".JB3";
@@ -63,7 +83,7 @@ std::optional<ForbiddenCodeChar> CheckCode(Session& session, PersonalDataFlags& 
   flags.CodeExists = false;
   session.Exam.ExamCode = text;
   flags.PersonalDataChanged = true;
-  return FindForbiddenCodeChar(text);
+  return FindRefusedCodeChar(text);
 }
 
 int ClampAge(long long age) { return static_cast<int>(std::clamp<long long>(age, kMinAge, kMaxAge)); }
@@ -99,7 +119,8 @@ void StorePersonalData(Session& session, const PersonalDataFields& fields) {
 }
 
 bool RecordNeedsRewrite(const Session& session, const PersonalDataFlags& flags) {
-  return !session.Exam.ExamCode.empty() && !NoAnswersYet(session.Exam) && flags.PersonalDataChanged;
+  return !session.Exam.ExamCode.empty() && !NoAnswersYet(session.Exam) &&
+         (flags.PersonalDataChanged || session.AnswersUnsaved);
 }
 
 std::vector<std::string> PersonalDataLines(const Examination& exam) {

@@ -19,15 +19,27 @@ inline constexpr int kMaxAge = 99;
 // allowed while the lower-case í is.
 bool IsCodeCharAllowed(char32_t ch);
 
-// The first character of a code that is not allowed.
+// The first character of a code that is not allowed, or the first one that
+// makes the code too long for a file name.
 struct ForbiddenCodeChar {
   std::string character; // the character itself (UTF-8)
   std::string before;    // the text before it: what the field is cut back to
+  bool tooLong = false;  // the character is allowed but no longer fits
 };
 std::optional<ForbiddenCodeChar> FindForbiddenCodeChar(std::string_view code);
 
+// A file name holds at most 255 bytes as the file system stores it (UTF-8,
+// never fewer bytes than in Windows-1250); every file named after the code
+// adds a four-character extension (".jb3", ".htm", ".doc", ".bmp").
+inline constexpr std::size_t kMaxFileNameBytes = 255;
+inline constexpr std::size_t kMaxCodeBytes = kMaxFileNameBytes - 4;
+// The first character that is forbidden or ends past kMaxCodeBytes bytes.
+std::optional<ForbiddenCodeChar> FindRefusedCodeChar(std::string_view code);
+
 // The warning shown for a forbidden character: "tiltott karakter: " + ch.
 std::string ForbiddenCharWarning(const std::string& character);
+// The warning for either kind: the one above, or the one for a code too long.
+std::string CodeCheckWarning(const ForbiddenCodeChar& found);
 
 // The dialog's flags.
 struct PersonalDataFlags {
@@ -42,8 +54,9 @@ bool CodeNamesRecord(const std::string& archiveFolder, std::string_view code);
 
 // The code check, run at every change of the code field. A code that names a
 // record only sets CodeExists. Otherwise CodeExists is cleared, the code is
-// stored and PersonalDataChanged set; the first forbidden character, if any,
-// is returned for the warning and the cut.
+// stored and PersonalDataChanged set; the first character that is forbidden
+// or past the length a file name allows, if any, is returned for the warning
+// and the cut.
 std::optional<ForbiddenCodeChar> CheckCode(Session& session, PersonalDataFlags& flags,
                                            const std::string& text);
 
@@ -71,7 +84,8 @@ struct PersonalDataFields {
 void StorePersonalData(Session& session, const PersonalDataFields& fields);
 
 // Rewrite the record when the answers exist and the data changed: true when
-// the examination has answers and a field changed since the dialog was shown.
+// the examination has answers and a field changed since the dialog was shown,
+// or its answers were left unsaved (the answer window's save failed).
 bool RecordNeedsRewrite(const Session& session, const PersonalDataFlags& flags);
 
 // The three lines of aktualis/szemad.txt.

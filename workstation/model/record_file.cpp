@@ -145,6 +145,7 @@ void WriteRecord(Session& session, const std::string& code) {
     fileCode = "aktualis"; // never a nameless ".jb3"
   }
   WriteTextLines(RecordPath(session, fileCode), RecordLines(session.Exam));
+  session.AnswersUnsaved = false;
   session.Events.Notify(ModelEvent::RecordWritten);
   WriteTextLines(NotebookFile(session), session.Exam.Notebook);
   ComputeResults(session);
@@ -156,7 +157,7 @@ bool ReadRecord(Session& session, const std::string& path) {
 }
 
 ScoringStatus LoadRecord(Session& session, const std::string& path) {
-  RecordContent content = ParseRecord(ReadTextFile(path), path);
+  RecordContent content = NamingFile(path, [&] { return ParseRecord(ReadTextFile(path), path); });
   if (session.Batch) {
     session.Batch->currentWorkPending = true;
   } else {
@@ -171,6 +172,7 @@ ScoringStatus LoadRecord(Session& session, const std::string& path) {
   exam.Age = content.age;
   exam.Schooling = content.schooling;
   exam.Answers = content.answers;
+  session.AnswersUnsaved = false;
   if (content.date)
     exam.ExamDate = std::move(*content.date);
   if (content.examiner)
@@ -197,7 +199,7 @@ RecordPreview PreviewRecord(const std::string& path, const std::string& headerFo
     preview.picture = ResolvePath(picturePath);
 
   TextReader reader(ReadTextFile(path));
-  const RecordHead head = ReadHead(reader);
+  const RecordHead head = NamingFile(path, [&] { return ReadHead(reader); });
   const std::string name = reader.ReadLine(); // with its leading blank
   for (int line = 2; line <= 5; ++line)
     reader.SkipLine();

@@ -39,7 +39,8 @@ struct RecordContent {
 
 // Parses a record's text (UTF-8, as decoded from the file); fileName gives
 // the code. A number in line 1 that is no number, and an answer line shorter
-// than its 90 (30) digits or holding another character, throw ConversionError.
+// than its 90 (30) digits or holding another character, throw ConversionError
+// (ReadRecord and PreviewRecord name the file in it).
 // The opinion runs up to the next "velem" or "notesz" tag line, so opinion
 // lines beginning with "<" are kept.
 RecordContent ParseRecord(const std::string& text, const std::string& fileName);
@@ -57,8 +58,9 @@ std::string RecordPath(const Session& session, const std::string& code);
 // aktualis/notesz.txt and scores (ComputeResults). When the code field
 // (session.CodeField) is empty it becomes "aktualis" and so does the file's
 // code; an empty code is saved as "aktualis" too. Lines 6, 9 and the notebook
-// tag always carry ExamCode. Throws FileError: a record that cannot be
-// written is neither replaced nor scored.
+// tag always carry ExamCode. A saved record clears session.AnswersUnsaved.
+// Throws FileError: a record that cannot be written is neither replaced nor
+// scored.
 void WriteRecord(Session& session, const std::string& code);
 
 // Makes the record file at path the open examination: the personal data,

@@ -28,6 +28,9 @@ struct Session {
   Examination Exam;
   int CurrentItem = 1;      // 1..300
   bool BookletMode = false; // true: copied from a paper answer sheet
+  // The answer window was left without saving after its save failed: the
+  // answers are only here until a save of the record succeeds.
+  bool AnswersUnsaved = false;
 
   // The scores as last computed.
   ScoreSet Scores;

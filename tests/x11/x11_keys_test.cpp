@@ -46,17 +46,32 @@ private:
   bool ready_ = false;
 };
 
-TEST(X11HotKey, GrabbedKeyFiresWhateverWindowIsInFront) {
+// Runs a probe program on a fresh virtual display; its exit code.
+int RunProbe(const char* probe) {
   if (!std::filesystem::exists("/usr/bin/Xvfb"))
-    GTEST_SKIP() << "Xvfb is not installed";
+    return -1;
   VirtualDisplay x;
   if (!x.ready())
-    GTEST_SKIP() << "Xvfb did not start";
+    return -1;
   const std::string command =
-      "env -u WAYLAND_DISPLAY DISPLAY=" + x.display() + " QT_QPA_PLATFORM=xcb " + PELLIX_HOTKEY_PROBE;
+      "env -u WAYLAND_DISPLAY DISPLAY=" + x.display() + " QT_QPA_PLATFORM=xcb " + probe;
   const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: not grabbed, 1: did not fire exactly once";
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+TEST(X11Keys, GrabbedKeyFiresWhateverWindowIsInFront) {
+  const int result = RunProbe(PELLIX_HOTKEY_PROBE);
+  if (result < 0)
+    GTEST_SKIP() << "Xvfb is not installed or did not start";
+  EXPECT_EQ(result, 0) << "2: not grabbed, 1: did not fire exactly once";
+}
+
+TEST(X11Keys, HeldArrowAnswersOneItemUnderTheServersAutoRepeat) {
+  const int result = RunProbe(PELLIX_HELD_KEY_PROBE);
+  if (result < 0)
+    GTEST_SKIP() << "Xvfb is not installed or did not start";
+  EXPECT_EQ(result, 0)
+      << "2: the window did not get the keyboard, 1: not one item for the hold and one for the tap";
 }
 
 } // namespace
