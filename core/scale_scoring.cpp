@@ -196,7 +196,11 @@ ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
   if (!DataFile(data.profileTemplate, folder + "tab.txt", "Nem találom a TAB.TXT fájlt!",
                 ParseProfileTemplate))
     return ScoringStatus::Failed;
-  data.textProfile = ScoringBatch::TextProfile{record, scores};
+  // Copied in place: a batch keeps one profile and overwrites it per record.
+  if (!data.textProfile)
+    data.textProfile.emplace();
+  data.textProfile->record = record;
+  data.textProfile->scores = scores;
   return ScoringStatus::Done;
 }
 

@@ -35,8 +35,13 @@ int ExportRecordList(Session& session, const std::string& listFile) {
     LoadRecordsInBatch(session, RecordBatch::ListExport, records, [&](std::size_t index, bool scored) {
       if (index == 0)
         lines += StatisticsHeader() + "\r\n";
-      if (scored)
-        lines += StatisticsLine(session.Exam, session.Scores) + "\r\n";
+      if (scored) {
+        // The line the scoring just put into stat/_sum.dat for this code,
+        // which the batch holds, instead of building it a second time.
+        const std::string* line = session.Batch->scoring.statistics.LineOf(session.Exam.ExamCode);
+        lines += line ? *line : StatisticsLine(session.Exam, session.Scores);
+        lines += "\r\n";
+      }
     });
   } catch (...) {
     if (!lines.empty()) {
