@@ -1,7 +1,8 @@
 """The prepared interpretation texts below help/: one per base scale, level and
-sex, one per factor and leader scale, three levels of the big five, and the
-quadrant and general texts of the scale pairs. Each is a short Hungarian
-sample that says which licensed text it stands in for."""
+sex, one per factor and leader scale, three levels of the big five, the
+quadrant and general texts of the scale pairs, and the explanations of the
+validity scales. Each is a short Hungarian sample that says which licensed
+text it stands in for."""
 
 from .scales import (BASE_CODES, BASE_NAMES, FACTORS, LEADERS, BIG_FIVE, PAIRS,
                      PAIR_GENERAL, QUADRANTS, short_code)
@@ -21,6 +22,23 @@ BIG_FIVE_VARIANTS = [
     ("magas/z_", "magas", "T 61 vagy több"),
     ("alacsony/y_", "alacsony", "T 40 alatt"),
     ("h_", "átlagos", "T 40 és 60 között"),
+]
+
+
+# The explanations of a validity problem (Wb, Gi, Cm), one paragraph a line,
+# shared by the literature collection and the text interpretation generator.
+VALIDITY_EXPLANATIONS = [
+    "A Wb skála azokat szűri ki, akik eltúlozzák a problémáikat, és szándékosan kedvezőtlen képet "
+    "festenek magukról. Pszichiátriai problémákkal küzdő személyeknél az átlagosnál valamivel "
+    "alacsonyabb érték várható (30<=Wb<40); a kivételesen alacsony érték (Wb<30) a tesztet "
+    "tudatosan meghamisító szimulánsoktól származik, ilyenkor a profilt nem szabad értelmezni. "
+    "(Mintaszöveg.)",
+    "A Gi skála a disszimulációt jelzi. Az emelkedett érték (60<Gi<=70) az alkalmazkodást szolgáló, "
+    "jó benyomásra törekvő önbemutatásra utal; a nagyon magas érték (Gi>70) esetén a teszt "
+    "meghamisított, és a többi skála által rajzolt kép hamis. (Mintaszöveg.)",
+    "A Cm skála a figyelmetlen vagy véletlenszerű válaszadást szűri ki (főként nagy, névtelen "
+    "csoportos vizsgálatokban). Tételeire az emberek 95%-a egyértelműen ugyanúgy válaszol; a nagyon "
+    "alacsony érték (Cm<30) mellett a profil nem értelmezhető. (Mintaszöveg.)",
 ]
 
 
@@ -90,3 +108,4 @@ def build(tree):
                           pair_quadrant_text(pair, quadrant))
     for stem, help_stems in PAIR_GENERAL:
         tree.add_text("pellix/help/h_%s.txt" % stem, pair_general_text(help_stems))
+    tree.add_text("pellix/help/h_ervenyes.txt", VALIDITY_EXPLANATIONS)

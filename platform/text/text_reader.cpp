@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace pellix {
 namespace {
@@ -27,6 +28,13 @@ long long ParseInt(std::string_view token) {
   if (token.empty() || ec != std::errc() || end != token.data() + token.size())
     throw ConversionError();
   return value;
+}
+
+std::int32_t ParseInt32(std::string_view token) {
+  const long long value = ParseInt(token);
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    throw ConversionError();
+  return static_cast<std::int32_t>(value);
 }
 
 double ParseReal(std::string_view token) {

@@ -4,6 +4,7 @@
 // that is no number throws ConversionError ("Invalid numeric input").
 // Independent of the locale.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ private:
 
 // Parses a whole text as one integer / real number, as the reader does.
 long long ParseInt(std::string_view token);
+// The same for a 32-bit integer: a number outside its range throws ConversionError.
+std::int32_t ParseInt32(std::string_view token);
 double ParseReal(std::string_view token);
 
 } // namespace pellix

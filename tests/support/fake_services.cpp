@@ -17,7 +17,9 @@ ui::MsgResult FakeServices::MessageBox(QWidget*, const QString& caption, const Q
                                                                               : ui::MsgResult::Yes;
 }
 
-std::optional<QString> FakeServices::InputBox(QWidget*, const QString&, const QString&, const QString&) {
+std::optional<QString> FakeServices::InputBox(QWidget*, const QString& caption, const QString& prompt,
+                                              const QString& value) {
+  inputs.push_back({caption, prompt, value});
   if (inputAnswers.empty())
     return std::nullopt;
   auto answer = inputAnswers.front();

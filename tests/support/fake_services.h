@@ -18,6 +18,11 @@ public:
     QString text;
     ui::MsgButtons buttons;
   };
+  struct Input {
+    QString caption;
+    QString prompt;
+    QString value;
+  };
 
   ui::MsgResult MessageBox(QWidget* parent, const QString& caption, const QString& text,
                            ui::MsgButtons buttons, ui::MsgIcon icon) override;
@@ -42,6 +47,7 @@ public:
 
   // What was asked.
   std::vector<Box> boxes;
+  std::vector<Input> inputs;
   struct FileDialog {
     QString filter;
     QString defaultSuffix; // empty for an open dialog

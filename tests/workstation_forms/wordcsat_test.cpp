@@ -22,6 +22,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using pellix::test::Fakes;
@@ -72,6 +74,8 @@ TEST_F(HandOverTest, TheWindowItsMenuBarAndItsInstructions) {
   EXPECT_EQ(In<QPushButton>(word, "BitBtn1")->text(), "indulhat a WORD");
   EXPECT_EQ(In<QPushButton>(word, "BitBtn2")->text(), "bezár");
   EXPECT_FALSE(In<QWidget>(word, "Edit1")->isVisible());
+  QTest::keyClick(&word, Qt::Key_Escape); // a single fixed border: no Esc
+  EXPECT_TRUE(word.isVisible());
   EXPECT_EQ(In<QPlainTextEdit>(word, "Memo1")->toPlainText(), "Teendők\n1. indítsa a WORD-öt\n");
 
   QStringList menus;
@@ -155,6 +159,16 @@ TEST_F(HandOverTest, MissingInstructionsAreReportedAndTheCloseCreatesTheFile) {
   EXPECT_EQ(folder.Read("help/h_word1.txt"), "el\xF5z\xF5 sz\xF6veg\r\n");
 }
 
+TEST_F(HandOverTest, InstructionsThatCannotBeSavedAreReportedAndTheWindowClosesAllTheSame) {
+  ShowWord();
+  std::filesystem::remove_all(folder / "help");
+  folder.Write("help", ""); // a file where the folder was
+  QTest::mouseClick(In<QPushButton>(word, "BitBtn2"), Qt::LeftButton);
+  EXPECT_FALSE(word.isVisible());
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_NE(Fakes().boxes[0].text.indexOf("h_word1.txt"), -1);
+}
+
 TEST_F(HandOverTest, BezarEndsTheGuideThenCloses) {
   std::vector<pellix::GuideMove> moves;
   bool visibleWhenMoved = false;
@@ -231,6 +245,20 @@ TEST_F(HandOverTest, EditingTheExplanationSavesToCsatTxtOnly) {
   };
   EditItem("Csatolsok1")->trigger();
   EXPECT_EQ(folder.Read("help/csat.txt"), kExplanation);
+}
+
+TEST_F(HandOverTest, AMissingExplanationIsReportedAndNothingIsSaved) {
+  std::remove((folder / "help/h_csat.txt").c_str());
+  Fakes().onModal = [&](QDialog& dialog) {
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(In<QPlainTextEdit>(dialog, "Memo1")->toPlainText().isEmpty());
+  };
+  EditItem("Csatolsok1")->trigger();
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_TRUE(Fakes().boxes[0].text.startsWith("File not found"));
+  EXPECT_NE(Fakes().boxes[0].text.indexOf("h_csat.txt"), -1);
+  EXPECT_FALSE(folder.Exists("help/csat.txt"));
+  EXPECT_FALSE(folder.Exists("help/h_csat.txt"));
 }
 
 TEST_F(HandOverTest, RendbenClosesTheLinksImitationThenTheNotice) {

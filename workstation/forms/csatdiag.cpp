@@ -7,6 +7,7 @@
 #include "workstation/model/word_handover.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 using pellix::ui::Guard;
 
@@ -17,9 +18,13 @@ TCsatDiagForm::TCsatDiagForm(pellix::Session& session, QWidget* parent)
   // A dialog border: the close box, and no Esc (its "mégse" is disabled).
   SetEscCloses(false);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  ui_->ListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  ui_->ListBox1->setFont(fixed);
   for (const char* line : pellix::kLinkLines)
     ui_->ListBox1->addItem(QString::fromUtf8(line));
+  // "Típus" stands over the column of the types.
+  ui_->Label1->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QString(pellix::kLinkTypeColumn, u'M')) +
+                             ui_->ListBox1->frameWidth() + 4);
   connect(ui_->Button3, &QPushButton::clicked, this, Guard([this] { emit noticeRequested(); }));
   connect(ui_->Memo1, &QPlainTextEdit::textChanged, this, Guard([this] { Memo1Change(); }));
 }

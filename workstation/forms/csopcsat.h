@@ -36,7 +36,7 @@ signals:
   void newFileRequested();
   // The result window, modal: the target file with its caption.
   void resultRequested(const std::string& path, const QString& caption);
-  // "&súgó": the help window.
+  // "&súgó": the help window, without waiting.
   void helpRequested(const std::string& path);
 
 protected:

@@ -10,6 +10,7 @@
 #include "workstation/forms/about.h"
 #include "workstation/forms/answer_companions.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/brasko.h"
 #include "workstation/forms/csatdiag.h"
 #include "workstation/forms/csopcsat.h"
 #include "workstation/forms/datcsinal.h"
@@ -22,14 +23,18 @@
 #include "workstation/forms/main.h"
 #include "workstation/forms/megnyit.h"
 #include "workstation/forms/nagyhelp.h"
+#include "workstation/forms/notesz.h"
 #include "workstation/forms/overwrite.h"
 #include "workstation/forms/pw.h"
+#include "workstation/forms/robot.h"
 #include "workstation/forms/skmutat.h"
 #include "workstation/forms/standval.h"
 #include "workstation/forms/stat.h"
 #include "workstation/forms/statmutat.h"
 #include "workstation/forms/szemadat.h"
 #include "workstation/forms/ujstat.h"
+#include "workstation/forms/v1_v6.h"
+#include "workstation/forms/velemeny.h"
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/vv_lista.h"
 #include "workstation/forms/wordcsat.h"
@@ -80,12 +85,11 @@ template <typename Window, typename Method> auto Call(Forms& forms, Window* Form
   };
 }
 
-// The help window of a modal dialog. It is modal too: a window shown
-// without waiting beside a modal dialog would take no input until the dialog
-// closed.
-void ShowHelpOverDialog(Forms& forms, const std::string& path) {
+// The help window with a text, modally or without waiting (beside the modal
+// dialog that asked for it).
+void ShowHelpText(Forms& forms, const std::string& path, bool modal) {
   if (forms.HelpForm)
-    forms.HelpForm->ShowHelp(path, true);
+    forms.HelpForm->ShowHelp(path, modal);
 }
 
 void ConnectMainForm(TMainForm& main, Forms& forms) {
@@ -118,8 +122,22 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::AboutForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::bigHelpRequested, &main,
                    Call(forms, &Forms::NagyHelpForm, &TNagyHelpForm::ShowHelpFile));
+  QObject::connect(&main, &TMainForm::opinionRequested, &main,
+                   Call(forms, &Forms::VelemenyForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::literatureCollectionRequested, &main,
+                   Call(forms, &Forms::RobotForm, &Form::ShowNonModal));
+  QObject::connect(&main, &TMainForm::notebookRequested, &main, [&forms](bool readOnly) {
+    if (TNoteszForm* notebook = forms.NoteszForm) {
+      notebook->SetReadOnly(readOnly);
+      notebook->ShowModal();
+    }
+  });
+  QObject::connect(&main, &TMainForm::interpretationGeneratorRequested, &main,
+                   Call(forms, &Forms::BraskoForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::itemViewerRequested, &main,
                    Call(forms, &Forms::SkMutatForm, &Form::ShowNonModal));
+  QObject::connect(&main, &TMainForm::leaderScalesRequested, &main,
+                   Call(forms, &Forms::v1_v6_Form, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::wordHandOverRequested, &main,
                    Call(forms, &Forms::WordCsatForm, &Form::ShowNonModal));
   QObject::connect(&main, &TMainForm::statisticsRequested, &main,
@@ -165,7 +183,7 @@ void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
   QObject::connect(&dialog, &TSzemAd::examinerListRequested, &dialog,
                    Call(forms, &Forms::VV_lista, &Form::ShowModal));
   QObject::connect(&dialog, &TSzemAd::helpRequested, &dialog,
-                   [&forms](const std::string& path) { ShowHelpOverDialog(forms, path); });
+                   [&forms](const std::string& path) { ShowHelpText(forms, path, true); });
   QObject::connect(&dialog, &TSzemAd::codeRequiredWarningRequested, &dialog, [&forms, &dialog] {
     if (forms.KodKellForm)
       forms.KodKellForm->ShowBeside(dialog);
@@ -193,19 +211,19 @@ void ConnectDiagForm(TDiagForm& diagrams, Forms& forms) {
                    Call(forms, &Forms::SkMutatForm, &ui::Form::ShowNonModal));
   QObject::connect(&diagrams, &TDiagForm::baseScaleChosen, &diagrams,
                    Call(forms, &Forms::SkMutatForm, &TSkMutatForm::ChooseScale));
-  // CONNECTION POINT, notebook (NoteszForm): notebookAppendRequested() ->
-  // AppendClipboardToNotesz, when the notebook lands; until then a memo's
-  // text goes to the clipboard only.
+  // A memo's text copied to the clipboard goes on into the notebook.
+  QObject::connect(&diagrams, &TDiagForm::notebookAppendRequested, &diagrams,
+                   Call(forms, &Forms::NoteszForm, &TNoteszForm::AppendClipboardToNotesz));
 }
 
 void ConnectStatForm(TStatForm& dialog, Forms& forms) {
   QObject::connect(&dialog, &TStatForm::helpRequested, &dialog,
-                   [&forms](const std::string& path) { ShowHelpOverDialog(forms, path); });
+                   [&forms](const std::string& path) { ShowHelpText(forms, path, false); });
 }
 
 void ConnectCsopCsatForm(TCsopCsatForm& dialog, Forms& forms) {
   QObject::connect(&dialog, &TCsopCsatForm::helpRequested, &dialog,
-                   [&forms](const std::string& path) { ShowHelpOverDialog(forms, path); });
+                   [&forms](const std::string& path) { ShowHelpText(forms, path, false); });
   QObject::connect(&dialog, &TCsopCsatForm::newFileRequested, &dialog,
                    Call(forms, &Forms::UjStatForm, &ui::Form::ShowModal));
   QObject::connect(&dialog, &TCsopCsatForm::resultRequested, &dialog,
@@ -240,6 +258,23 @@ void ConnectOverWriteForm(TOverWriteForm& warning, Forms& forms) {
 void ConnectKalendForm(TKalendForm& picker, Forms& forms) {
   QObject::connect(&picker, &TKalendForm::dateChosen, &picker,
                    Call(forms, &Forms::SzemAd, &TSzemAd::SetDateText));
+}
+
+// The notebook and the opinion. Their help opens over them modally: a window
+// shown without waiting behind a modal one could be neither used nor closed.
+void ConnectCurrentWorkText(TCurrentWorkTextForm& text, Forms& forms) {
+  QObject::connect(&text, &TCurrentWorkTextForm::helpRequested, &text, [&forms](const std::string& path) {
+    if (forms.HelpForm)
+      forms.HelpForm->ShowHelp(path, true);
+  });
+  QObject::connect(&text, &TCurrentWorkTextForm::guideMoved, &text,
+                   Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
+}
+
+void ConnectRobotForm(TRobotForm& collection, Forms& forms) {
+  // The notebook keeps the read-only setting its last opener gave it.
+  QObject::connect(&collection, &TRobotForm::collected, &collection,
+                   Call(forms, &Forms::NoteszForm, &ui::Form::ShowModal));
 }
 
 // The viewer's current item is the answer window's, also while that window
@@ -299,20 +334,22 @@ constexpr StartRow kStartOrder[] = {
     {12, "KodKellForm", Create<TKodKellForm, &Forms::KodKellForm>, nullptr},
     {13, "MegnyitForm", Create<TMegnyitForm, &Forms::MegnyitForm>,
      Wire<&Forms::MegnyitForm, ConnectMegnyitForm>},
-    {14, "VelemenyForm", nullptr, nullptr},
+    {14, "VelemenyForm", Create<TVelemenyForm, &Forms::VelemenyForm>,
+     Wire<&Forms::VelemenyForm, ConnectCurrentWorkText>},
     {15, "WordCsatForm", Create<TWordCsatForm, &Forms::WordCsatForm>,
      Wire<&Forms::WordCsatForm, ConnectWordCsatForm>},
     {16, "EzAzForm", CreateEzAzForm, Wire<&Forms::EzAzForm, ConnectEzAzForm>},
     {17, "CsatDiagForm", Create<TCsatDiagForm, &Forms::CsatDiagForm>,
      Wire<&Forms::CsatDiagForm, ConnectCsatDiagForm>},
-    {18, "NoteszForm", nullptr, nullptr},
+    {18, "NoteszForm", Create<TNoteszForm, &Forms::NoteszForm>,
+     Wire<&Forms::NoteszForm, ConnectCurrentWorkText>},
     {19, "AboutForm", Create<TAboutForm, &Forms::AboutForm>, nullptr},
     {20, "PwForm", Create<TPwForm, &Forms::PwForm>, nullptr},
     {21, "BefejezForm", CreateBefejezForm, nullptr},
     {22, "UtotesztForm", CreateUtotesztForm, nullptr},
     {23, "StatForm", Create<TStatForm, &Forms::StatForm>, Wire<&Forms::StatForm, ConnectStatForm>},
     {24, "NagyHelpForm", Create<TNagyHelpForm, &Forms::NagyHelpForm>, nullptr},
-    {25, "RobotForm", nullptr, nullptr},
+    {25, "RobotForm", Create<TRobotForm, &Forms::RobotForm>, Wire<&Forms::RobotForm, ConnectRobotForm>},
     {26, "VV_lista", Create<TVV_lista, &Forms::VV_lista>, nullptr},
     {27, "OverWriteForm", Create<TOverWriteForm, &Forms::OverWriteForm>,
      Wire<&Forms::OverWriteForm, ConnectOverWriteForm>},
@@ -326,8 +363,8 @@ constexpr StartRow kStartOrder[] = {
     {34, "SkMutatForm", Create<TSkMutatForm, &Forms::SkMutatForm>,
      Wire<&Forms::SkMutatForm, ConnectSkMutatForm>},
     {35, "DatCsinalForm", Create<TDatCsinalForm, &Forms::DatCsinalForm>, nullptr},
-    {36, "v1_v6_Form", nullptr, nullptr},
-    {37, "BraskoForm", nullptr, nullptr},
+    {36, "v1_v6_Form", Create<Tv1_v6_Form, &Forms::v1_v6_Form>, nullptr},
+    {37, "BraskoForm", Create<TBraskoForm, &Forms::BraskoForm>, nullptr},
 };
 static_assert(std::size(kStartOrder) == 37);
 

@@ -526,25 +526,15 @@ void TMainForm::profilsklkegyttjrsok1Click() { emit diagramsRequested(); }
 
 void TMainForm::mutasdasklaitemeket1Click() { emit itemViewerRequested(); }
 
-void TMainForm::vlemnymegrsa1Click() {
-  // The opinion editor (VelemenyForm, modal).
-}
+void TMainForm::vlemnymegrsa1Click() { emit opinionRequested(); }
 
-void TMainForm::keresrobot1Click() {
-  // The literature collection (RobotForm, not modal).
-}
+void TMainForm::keresrobot1Click() { emit literatureCollectionRequested(); }
 
-void TMainForm::noteszcsakolvassra1Click() {
-  // The notebook (NoteszForm, modal) with its text read-only.
-}
+void TMainForm::noteszcsakolvassra1Click() { emit notebookRequested(true); }
 
-void TMainForm::noteszszerkesztse1Click() {
-  // The notebook (NoteszForm, modal) with its text editable.
-}
+void TMainForm::noteszszerkesztse1Click() { emit notebookRequested(false); }
 
-void TMainForm::BraskoOlvikkrse1Click() {
-  // The text interpretation window (BraskoForm, modal).
-}
+void TMainForm::BraskoOlvikkrse1Click() { emit interpretationGeneratorRequested(); }
 
 void TMainForm::aktulisjkvcsatolsa1Click() { emit statisticsRequested(); }
 

@@ -82,9 +82,13 @@ signals:
   void normStandardRequested();   // modal
   void aboutRequested();          // modal
   void bigHelpRequested(const std::string& path);
-  void itemViewerRequested();   // "mutasd a skálaitem-eket!", not modal
-  void leaderScalesRequested(); // "V1..V6", modal, after a successful scoring
-  void wordHandOverRequested(); // "nyomtatás WinWord-del" / "szerkeszt", not modal
+  void opinionRequested();                 // modal
+  void literatureCollectionRequested();    // not modal
+  void notebookRequested(bool readOnly);   // modal
+  void interpretationGeneratorRequested(); // modal
+  void itemViewerRequested();              // "mutasd a skálaitem-eket!", not modal
+  void leaderScalesRequested();            // "V1..V6", modal, after a successful scoring
+  void wordHandOverRequested();            // "nyomtatás WinWord-del" / "szerkeszt", not modal
   // The hot key's password prompt, unless it is already asking; the answer
   // is the session's PasswordAccepted.
   void hotKeyPasswordRequested();

@@ -23,7 +23,7 @@ public:
   ~TStatForm() override;
 
 signals:
-  // "&súgó": the help window.
+  // "&súgó": the help window, without waiting.
   void helpRequested(const std::string& path);
 
 protected:

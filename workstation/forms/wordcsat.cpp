@@ -3,6 +3,7 @@
 #include "platform/text/files.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_lines.h"
+#include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "ui_wordcsat.h"
 #include "workstation/forms/handover_pictures.h"
@@ -13,11 +14,14 @@
 
 using pellix::ui::Guard;
 using pellix::ui::Services;
+using pellix::ui::ToQString;
 
 TWordCsatForm::TWordCsatForm(pellix::Session& session, QWidget* parent)
     : Form(parent), session_(session), ui_(std::make_unique<Ui::TWordCsatForm>()) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("WordCsatForm"));
+  // A single fixed border; Esc does not close it.
+  SetEscCloses(false);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   ui_->Edit1->hide();
   ui_->Image1->setPixmap(HandOverPicture());
@@ -70,11 +74,11 @@ void TWordCsatForm::FormClose() {
 
 void TWordCsatForm::BitBtn1Click() {
   // The path goes to the clipboard as the selected text of the hidden field.
-  ui_->Edit1->setText(QString::fromStdString(pellix::ProposedDocumentPath(session_)));
+  ui_->Edit1->setText(ToQString(pellix::ProposedDocumentPath(session_)));
   ui_->Edit1->selectAll();
   Services().SetClipboardText(ui_->Edit1->selectedText());
   // Whether a program opened the template is not examined.
-  Services().ShellOpen(QString::fromStdString(pellix::HandOverTemplate(session_)));
+  Services().ShellOpen(ToQString(pellix::HandOverTemplate(session_)));
   CloseForm();
 }
 

@@ -5,9 +5,11 @@
 namespace pellix {
 namespace {
 
-// The heading followed by CR CR LF: read as lines, the heading and an empty line.
-std::vector<std::string> StartFile(const std::string& path, const std::string& heading) {
-  const std::string text = heading + "\r\r\n";
+// The heading followed by CR CR LF (read as lines, the heading and an empty
+// line), then the following lines.
+std::vector<std::string> StartFile(const std::string& path, const std::string& heading,
+                                   const std::vector<std::string>& following = {}) {
+  const std::string text = heading + "\r\r\n" + JoinLinesCrLf(following);
   ReplaceTextFile(path, text);
   return SplitLines(text);
 }
@@ -52,6 +54,10 @@ void StartCurrentWork(Session& session) {
   std::vector<std::string> opinion = StartFile(OpinionFile(session), OpinionHeading(code));
   session.Exam.Notebook = std::move(notebook);
   session.Exam.Opinion = std::move(opinion);
+}
+
+void StartNotebook(Session& session, const std::vector<std::string>& following) {
+  session.Exam.Notebook = StartFile(NotebookFile(session), NotebookHeading(session.Exam.ExamCode), following);
 }
 
 } // namespace pellix

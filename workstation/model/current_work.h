@@ -5,6 +5,7 @@
 #include "workstation/model/session.h"
 
 #include <string>
+#include <vector>
 
 namespace pellix {
 
@@ -32,6 +33,11 @@ void ResetExamination(Session& session);
 // notebook and opinion take these two lines. Throws FileError; the
 // steps after a failed write do not run.
 void StartCurrentWork(Session& session);
+
+// Writes aktualis/notesz.txt anew: the notebook's heading followed by CR CR
+// LF, then the following lines; the notebook takes the file's lines. Throws
+// FileError.
+void StartNotebook(Session& session, const std::vector<std::string>& following = {});
 
 // Forgets the notebook's HTML blocks and the pair help files and pictures,
 // which belong to the examination open until now.

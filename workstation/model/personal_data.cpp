@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -88,12 +87,7 @@ std::optional<ForbiddenCodeChar> CheckCode(Session& session, PersonalDataFlags& 
 
 int ClampAge(long long age) { return static_cast<int>(std::clamp<long long>(age, kMinAge, kMaxAge)); }
 
-int AgeOnLeavingField(std::string_view text) {
-  const long long value = ParseInt(text);
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-    throw ConversionError();
-  return ClampAge(value);
-}
+int AgeOnLeavingField(std::string_view text) { return ClampAge(ParseInt32(text)); }
 
 int AgeForClosing(std::string_view text) {
   try {

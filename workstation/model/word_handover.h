@@ -24,7 +24,9 @@ std::string LinksExplanationFile(const Session& session); // help/h_csat.txt
 std::string LinksNotesFile(const Session& session);       // help/csat.txt
 
 // The links imitation's list: the template's five links as the word
-// processor's links dialog shows them, source file and type.
+// processor's links dialog shows them, source file and type; the type starts
+// at the same character of every line.
+inline constexpr int kLinkTypeColumn = 27;
 inline constexpr std::array<const char*, 5> kLinkLines = {
     "C:\\...\\SZEMAD.TXT          sz\xC3\xB6veg", "AKT_DIAG.BMP               graphic",
     "AKT_DI2.BMP                graphic",         "C:\\...\\NOTESZ.TXT          sz\xC3\xB6veg",

@@ -1,0 +1,132 @@
+// The main window's places of the notebook, the opinion, the literature
+// collection and the hidden interpretation generator, in the running
+// program: the windows they open, the notebook shown after a collection, the
+// guide moved by the notebook and the opinion, and their help texts.
+
+#include "core/quadrants.h"
+#include "platform/text/files.h"
+#include "platform/ui/memo_lines.h"
+#include "tests/workstation_forms/running_program.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <tuple>
+
+namespace pellix::test {
+namespace {
+
+class NotebookPlaces : public RunningProgram {
+protected:
+  void SetUp() override {
+    RunningProgram::SetUp();
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    Main().OpenRecord(install.program / "archivum/MINTA01.jb3");
+    Fakes().Reset();
+  }
+  void Trigger(const char* item) {
+    auto* action = Main().findChild<QAction*>(item);
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+  }
+  template <typename T> T* Window(const char* name) { return Main().findChild<T*>(name); }
+  QPlainTextEdit* GuideMemo() { return Main().findChild<QPlainTextEdit*>("Memo1"); }
+};
+
+TEST_F(NotebookPlaces, EachPlaceOpensItsWindow) {
+  struct Case {
+    const char* item;
+    const char* window;
+    bool readOnly;
+  };
+  const Case cases[] = {
+      {"noteszcsakolvassra1", "NoteszForm", true},
+      {"noteszszerkesztse1", "NoteszForm", false},
+      {"vlemnymegrsa1", "VelemenyForm", false},
+      {"BraskoOlvikkrse1", "BraskoForm", false},
+  };
+  for (const Case& c : cases) {
+    Fakes().modalWindows.clear();
+    bool readOnly = !c.readOnly;
+    Fakes().onModal = [&](QDialog& dialog) {
+      if (auto* memo = dialog.findChild<QPlainTextEdit*>("Memo1"))
+        readOnly = memo->isReadOnly();
+    };
+    Trigger(c.item);
+    EXPECT_EQ(Fakes().modalWindows, QStringList{c.window}) << c.item;
+    EXPECT_EQ(readOnly, c.readOnly) << c.item;
+  }
+  // The tool buttons "notesz" and "vélemény" open the same windows.
+  Fakes().modalWindows.clear();
+  Fakes().onModal = nullptr;
+  for (const char* button : {"SpeedButton8", "SpeedButton7"})
+    Main().findChild<QToolButton*>(button)->click();
+  EXPECT_EQ(Fakes().modalWindows, (QStringList{"NoteszForm", "VelemenyForm"}));
+}
+
+TEST_F(NotebookPlaces, TheDiagramsCopyGoesIntoTheNotebook) {
+  Trigger("profilsklkegyttjrsok1");
+  auto* diagrams = Window<QDialog>("DiagForm");
+  ASSERT_NE(diagrams, nullptr);
+  const auto before = ReadTextLines(install.program / "aktualis/notesz.txt");
+  Fakes().clipboardText = QString::fromUtf8("a diagram szövege");
+  QMetaObject::invokeMethod(diagrams, "notebookAppendRequested");
+  auto expected = before;
+  expected.insert(expected.end(), {"a diagram szövege", ""});
+  EXPECT_EQ(ReadTextLines(install.program / "aktualis/notesz.txt"), expected);
+  EXPECT_EQ(TheSession().Exam.Notebook, expected);
+  diagrams->close();
+}
+
+TEST_F(NotebookPlaces, KRobotCollectsAndShowsTheNotebookWhoseClosingMovesTheGuide) {
+  // The diagram window chooses the pair texts.
+  Trigger("profilsklkegyttjrsok1");
+  Window<QDialog>("DiagForm")->close();
+  for (int j = 1; j <= kScalePairCount; ++j)
+    EXPECT_EQ(TheSession().PairHelpFile[j], PairHelpPath(TheSession().ProgramFolder, j, TheSession().Scores));
+  TheSession().WizardStep = 5;
+  Main().findChild<QToolButton*>("SpeedButton9")->click();
+  auto* robot = Window<QDialog>("RobotForm");
+  ASSERT_NE(robot, nullptr);
+  EXPECT_TRUE(robot->isVisible());
+  EXPECT_FALSE(robot->isModal());
+
+  std::vector<std::string> shown;
+  Fakes().onModal = [&](QDialog& dialog) {
+    shown = ui::MemoLines(*dialog.findChild<QPlainTextEdit*>("Memo1"));
+    dialog.findChild<QPushButton*>("BitBtn1")->click();
+  };
+  robot->findChild<QPushButton*>("BitBtn1")->click();
+  EXPECT_FALSE(robot->isVisible());
+  EXPECT_EQ(Fakes().modalWindows, QStringList{"NoteszForm"});
+  EXPECT_EQ(shown, ReadTextLines(install.program / "aktualis/notesz.txt"));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0], "notesz: MINTA01");
+  EXPECT_FALSE(TheSession().NotebookHtmlBlocks.empty());
+  EXPECT_EQ(TheSession().WizardStep, 6);
+  EXPECT_EQ(ui::MemoLines(*GuideMemo()), ReadTextLines(install.program / "help/h_wiz_6.txt"));
+}
+
+TEST_F(NotebookPlaces, TheHelpButtonsShowTheirTextsOverTheirWindows) {
+  for (const auto& [item, window, file] :
+       {std::tuple{"noteszcsakolvassra1", "NoteszForm", "help/h_notesz.txt"},
+        std::tuple{"vlemnymegrsa1", "VelemenyForm", "help/h_velem.txt"}}) {
+    QString helpCaption;
+    Fakes().modalWindows.clear();
+    Fakes().onModal = [&](QDialog& dialog) {
+      if (dialog.objectName() == "HelpForm")
+        helpCaption = dialog.windowTitle();
+      else
+        dialog.findChild<QPushButton*>("BitBtn3")->click();
+    };
+    Trigger(item);
+    EXPECT_EQ(Fakes().modalWindows, (QStringList{window, "HelpForm"})) << item;
+    EXPECT_EQ(helpCaption, QString::fromStdString("Pellix súgó: " + install.program / file)) << item;
+  }
+}
+
+} // namespace
+} // namespace pellix::test
