@@ -111,28 +111,39 @@ BENCHMARK(BM_LoadAndScoreBatch)
     ->UseRealTime()
     ->Iterations(1);
 
+// A folder of n records with a session on it whose messages are kept quiet.
+struct ExportFolder {
+  explicit ExportFolder(int n) : batch(n), session(BatchSession(batch)) {}
+
+  // The export as its dialog runs it: the list file, then the export.
+  void Export() {
+    pellix::SaveExportList(session, batch.paths());
+    pellix::ExportRecordList(session, pellix::ExportListFile(session));
+  }
+
+  BatchFolder batch;
+  pellix::Session session;
+  pellix::RecordingMessageSink quiet;
+  pellix::ScopedMessageSink scoped{quiet};
+};
+
+void ExportSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+}
+
 // The export of the whole folder, as the export dialog runs it.
 void BM_ExportRecordList(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const BatchFolder batch(n);
-  pellix::Session session = BatchSession(batch);
-  pellix::RecordingMessageSink quiet;
-  const pellix::ScopedMessageSink scoped(quiet);
+  ExportFolder folder(n);
   for (auto _ : state) {
-    pellix::SaveExportList(session, batch.paths());
-    pellix::ExportRecordList(session, pellix::ExportListFile(session));
+    folder.Export();
     state.PauseTiming();
-    pellix::DeleteFile(pellix::ExportStatisticsFile(session)); // each run starts from the same folder
+    pellix::DeleteFile(pellix::ExportStatisticsFile(folder.session)); // each run starts from the same folder
     state.ResumeTiming();
   }
   CountRecords(state, n);
 }
-BENCHMARK(BM_ExportRecordList)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+BENCHMARK(BM_ExportRecordList)->Apply(ExportSizes);
 
 // The floor of the export: the same record files read once, and the same
 // bytes of every file the export writes written once, with the same care:
@@ -140,26 +151,23 @@ BENCHMARK(BM_ExportRecordList)
 // file), jub.out, the current-work files and the list replaced as scratch.
 void BM_ExportFloor(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const BatchFolder batch(n);
-  pellix::Session session = BatchSession(batch);
-  pellix::RecordingMessageSink quiet;
-  const pellix::ScopedMessageSink scoped(quiet);
-  pellix::SaveExportList(session, batch.paths());
-  pellix::ExportRecordList(session, pellix::ExportListFile(session));
-  const std::string exported = pellix::ReadFileBytes(pellix::ExportStatisticsFile(session));
-  const std::string sum = pellix::ReadFileBytes(batch.folder() + "stat/_sum.dat");
+  ExportFolder folder(n);
+  folder.Export();
+  const std::string& root = folder.batch.folder();
+  const std::string exported = pellix::ReadFileBytes(pellix::ExportStatisticsFile(folder.session));
+  const std::string sum = pellix::ReadFileBytes(root + "stat/_sum.dat");
   std::vector<std::pair<std::string, std::string>> scratch;
   for (const char* file : {"sum.list", "jub.out", "aktualis/velem.txt", "aktualis/notesz.txt"})
-    scratch.emplace_back(batch.folder() + "floor-" + std::to_string(scratch.size()),
-                         pellix::ReadFileBytes(batch.folder() + file));
-  const std::string target = batch.folder() + "stat/floor.dat";
+    scratch.emplace_back(root + "floor-" + std::to_string(scratch.size()),
+                         pellix::ReadFileBytes(root + file));
+  const std::string target = root + "stat/floor.dat";
   for (auto _ : state) {
     std::size_t read = 0;
-    for (const std::string& path : batch.paths())
+    for (const std::string& path : folder.batch.paths())
       read += pellix::ReadFileBytes(path).size();
     benchmark::DoNotOptimize(read);
     pellix::AppendFileBytes(target, exported);
-    pellix::ReplaceFileBytes(batch.folder() + "stat/floor_sum.dat", sum);
+    pellix::ReplaceFileBytes(root + "stat/floor_sum.dat", sum);
     for (const auto& [path, bytes] : scratch)
       pellix::ReplaceFileBytes(path, bytes, pellix::Durability::Scratch);
     state.PauseTiming();
@@ -168,7 +176,7 @@ void BM_ExportFloor(benchmark::State& state) {
   }
   CountRecords(state, n);
 }
-BENCHMARK(BM_ExportFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ExportFloor)->Apply(ExportSizes);
 
 } // namespace
 
