@@ -1,6 +1,11 @@
-// The client program: answers the questionnaire on another computer.
+// The client program: answers the questionnaire on another computer, keeps
+// the answers in a record file of its own and hands them to the mail program.
+// It writes its current-work files below the folder it is started in.
 
 #include "client/forms/main.h"
+#include "client/forms/forms.h"
+#include "client/model/client_session.h"
+#include "platform/text/folders.h"
 #include "platform/ui/application.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/services.h"
@@ -8,7 +13,11 @@
 int main(int argc, char** argv) {
   pellix::ui::Application app(argc, argv);
   pellix::ui::SetAppTitle(QStringLiteral("Quorlith Pellix"));
-  client::TMainForm mainForm;
-  pellix::ui::ShowMaximized(mainForm);
+  QApplication::setApplicationName(QStringLiteral("Quorlith Pellix"));
+
+  pellix::client::ClientSession session;
+  session.Folder = pellix::DefaultClientFolder();
+  pellix::client::ClientWindows windows(session);
+  pellix::ui::ShowMaximized(windows.Main());
   return app.exec();
 }

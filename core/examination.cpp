@@ -34,4 +34,15 @@ bool NoAnswersYet(const Examination& exam) {
   return true;
 }
 
+void ResetForNewExamination(Examination& exam) {
+  exam.Answers = Examination::AllNotAnswered();
+  exam.ExamineeName = "Anonim";
+  exam.ExamCode.clear();
+  exam.Age = 30;
+  exam.Schooling = 8;
+  exam.IsMale = true;
+  exam.ExamDate.clear();
+  exam.Examiner.clear();
+}
+
 } // namespace pellix

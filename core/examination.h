@@ -47,4 +47,9 @@ struct Examination {
 // True while all 300 answers still hold 3.
 bool NoAnswersYet(const Examination& exam);
 
+// The fields of a new examination: every answer 3, the name "Anonim", an
+// empty code, age 30, schooling 8, male, an empty date and examiner. The
+// opinion and notebook stay.
+void ResetForNewExamination(Examination& exam);
+
 } // namespace pellix

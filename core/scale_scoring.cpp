@@ -50,12 +50,13 @@ constexpr int kBigFiveSums[kBigFiveScales.Count()][4] = {
 
 int RoundedScore(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
-// The text of a data file, or nothing (after its message) when it cannot be opened.
+// The text of a data file, or nothing (after its message) when it cannot be
+// opened; a file too large for a data file is an error of its own.
 std::optional<std::string> OpenDataFile(const std::string& path, const char* missingMessage) {
   try {
-    return ReadTextFile(path);
+    return ReadTextFile(path, kDataFileLimit);
   } catch (const FileError& error) {
-    if (error.kind() == FileError::Kind::Io)
+    if (error.kind() == FileError::Kind::Io || error.kind() == FileError::Kind::TooLarge)
       throw;
     ShowMessage(missingMessage);
     return std::nullopt;

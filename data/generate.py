@@ -16,7 +16,7 @@ import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
-from sampledata import diagrams, docpictures, helptexts, items, records, scales, windowhelp  # noqa: E402
+from sampledata import clientsettings, diagrams, docpictures, helptexts, items, records, scales, windowhelp  # noqa: E402
 from sampledata.rng import SampleRandom  # noqa: E402
 from sampledata.textfile import OutputTree  # noqa: E402
 
@@ -37,6 +37,7 @@ def build_tree():
     records.build(tree, keys, rng.fork("records"))
     helptexts.build(tree)
     windowhelp.build(tree)
+    clientsettings.build(tree)
     diagrams.build(tree)
     docpictures.build(tree)
     for folder in EMPTY_FOLDERS:

@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   libx11-dev libxcb1-dev libxtst-dev xvfb xauth x11-xkb-utils
+  xdg-utils # xdg-open: documents, the browser and the mail program
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }

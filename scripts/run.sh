@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Builds the examiner program in Release, lays the sample installation into the
+# Builds both programs in Release, lays the sample installation into the
 # installation folders where they are missing (never over existing ones), and
-# starts the program. Extra arguments are passed to the program.
+# starts the examiner program; with --client first, starts the client program
+# in its installation folder instead (it writes aktualis/ below the folder it
+# is started in). Extra arguments are passed to the program.
+#   scripts/run.sh [--client] [arguments...]
 #   PELLIX_FOLDER         examiner program's folder   (default ~/pellix)
 #   PELLIX_K_FOLDER       client program's folder     (default ~/pellix_k)
 #   PELLIX_HEADER_FOLDER  header picture folder       (default ~/harnwick)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/release
+program=$build/workstation/pellix
+if [ "${1:-}" = "--client" ]; then
+  shift
+  program=$build/client/pellix_k
+fi
 
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -28,8 +36,11 @@ lay "$root/data/pellix" "${PELLIX_FOLDER:-$HOME/pellix}"
 lay "$root/data/pellix_k" "${PELLIX_K_FOLDER:-$HOME/pellix_k}"
 lay "$root/data/harnwick" "${PELLIX_HEADER_FOLDER:-$HOME/harnwick}"
 
+if [ "$program" = "$build/client/pellix_k" ]; then
+  cd "${PELLIX_K_FOLDER:-$HOME/pellix_k}"
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = "" ]; then
   echo "No display: starting under a virtual X server (xvfb-run)."
-  exec xvfb-run -a "$build/workstation/pellix" "$@"
+  exec xvfb-run -a "$program" "$@"
 fi
-exec "$build/workstation/pellix" "$@"
+exec "$program" "$@"

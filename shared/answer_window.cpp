@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -53,6 +54,9 @@ AnswerWindow::AnswerWindow(AnswerArray& answers, int& currentItem, const bool& b
   instructionsShown_ = false;
   currentItem = 1;
   answers = Examination::AllNotAnswered();
+
+  if (options_.helpHintClickable)
+    Label4->setCursor(Qt::PointingHandCursor);
 
   // The window sees every key before the control that has the focus.
   installEventFilter(this);
@@ -318,6 +322,11 @@ void AnswerWindow::FormKeyUp(int key) {
 }
 
 bool AnswerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label4 && options_.helpHintClickable && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    ui::RunGuarded([this] { ShowKeyHelp(); });
+    return true;
+  }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
     return Form::eventFilter(watched, event);
   const auto* keyEvent = static_cast<QKeyEvent*>(event);

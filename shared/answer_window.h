@@ -34,8 +34,9 @@ class AnswerWindow : public ui::Form {
   Q_OBJECT
 public:
   struct Options {
-    bool beeps = true;     // the beep at every 30th item
-    QString finishCaption; // the finish button's text
+    bool beeps = true;              // the beep at every 30th item
+    QString finishCaption;          // the finish button's text
+    bool helpHintClickable = false; // a click on "Súgó (F1)" shows the key help, as F1 does
   };
 
   // FormCreate: InstructionsShown off, item 1 on screen, all 300 answers 3.

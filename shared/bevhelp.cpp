@@ -1,5 +1,6 @@
 #include "shared/bevhelp.h"
 
+#include "platform/ui/accent_room.h"
 #include "platform/ui/error_box.h"
 #include "shared/drawn_picture.h"
 
@@ -23,8 +24,11 @@ QWidget* HelpHalf(const QString& heading, pellix::DrawnPicture::Paint paint, con
   auto* picture = new pellix::DrawnPicture(std::move(paint), half);
   picture->setFixedSize(180, 120);
   layout->addWidget(picture, 0, Qt::AlignHCenter);
-  for (const QString& line : lines)
-    layout->addWidget(new QLabel(line, half));
+  for (const QString& line : lines) {
+    auto* label = new QLabel(line, half);
+    pellix::ui::LeaveRoomForAccents(*label); // "az Ön kívánságát"
+    layout->addWidget(label);
+  }
   layout->addStretch();
   return half;
 }

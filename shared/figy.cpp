@@ -1,5 +1,6 @@
 #include "shared/figy.h"
 
+#include "platform/ui/accent_room.h"
 #include "platform/ui/error_box.h"
 #include "shared/drawn_picture.h"
 
@@ -24,6 +25,7 @@ TFigyForm::TFigyForm(QWidget* parent) : Form(parent) {
   for (const char* text : texts) {
     auto* label = new QLabel(QString::fromUtf8(text), this);
     label->setObjectName(QStringLiteral("Label%1").arg(n++));
+    pellix::ui::LeaveRoomForAccents(*label); // "Önnek"
     lines->addWidget(label);
   }
   BitBtn1 = new QPushButton(QStringLiteral("rendben"), this);

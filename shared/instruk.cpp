@@ -11,7 +11,13 @@
 
 TInstrukForm::TInstrukForm(const std::string& programFolder, std::function<void()> markShown,
                            std::function<void()> showCurrentItem, QWidget* parent)
-    : Form(parent), programFolder_(programFolder), markShown_(std::move(markShown)),
+    : TInstrukForm(programFolder, TextFiles::ShippedTextEditsAside, std::move(markShown),
+                   std::move(showCurrentItem), parent) {}
+
+TInstrukForm::TInstrukForm(const std::string& programFolder, TextFiles textFiles,
+                           std::function<void()> markShown, std::function<void()> showCurrentItem,
+                           QWidget* parent)
+    : Form(parent), programFolder_(programFolder), textFiles_(textFiles), markShown_(std::move(markShown)),
       showCurrentItem_(std::move(showCurrentItem)) {
   setObjectName(QStringLiteral("InstrukForm"));
   setWindowTitle(QStringLiteral("Íme a feladat"));
@@ -39,11 +45,15 @@ TInstrukForm::TInstrukForm(const std::string& programFolder, std::function<void(
 
 void TInstrukForm::FormShow() { BitBtn1->setFocus(); }
 
+std::string TInstrukForm::ShownFile() const {
+  return programFolder_ + (textFiles_ == TextFiles::EditedInPlace ? "help/instruk.txt" : "help/h_instru.txt");
+}
+
 void TInstrukForm::FormActivate() {
   markShown_();
   // The text is loaded once the window is on the screen, so that the error
   // box of a missing file stands over it; the window then takes the keyboard
-  // back, and Enter still starts the test. The box keeps its text.
+  // back, and Enter still starts the test.
   QTimer::singleShot(0, this, [this] {
     if (pellix::ui::RunGuardedOver(this, [this] { LoadText(); }) || !isVisible())
       return;
@@ -53,15 +63,33 @@ void TInstrukForm::FormActivate() {
 }
 
 void TInstrukForm::LoadText() {
-  const auto lines = pellix::ReadTextLines(programFolder_ + "help/h_instru.txt");
+  if (textFiles_ == TextFiles::EditedInPlace) {
+    // A file that cannot be read leaves the box empty.
+    Memo1->clear();
+    Memo1->document()->setModified(false);
+    pellix::ui::SetMemoLines(*Memo1, pellix::ReadTextLines(ShownFile()));
+    Memo1->document()->setModified(false);
+    return;
+  }
+  // A file that cannot be read leaves the box with its text.
+  const auto lines = pellix::ReadTextLines(ShownFile());
   if (lines != pellix::ui::MemoLines(*Memo1))
     pellix::ui::SetMemoLines(*Memo1, lines);
 }
 
 void TInstrukForm::Memo1Change() {
-  pellix::WriteTextLines(programFolder_ + "help/instruk.txt", pellix::ui::MemoLines(*Memo1));
+  if (textFiles_ == TextFiles::ShippedTextEditsAside)
+    pellix::WriteTextLines(programFolder_ + "help/instruk.txt", pellix::ui::MemoLines(*Memo1));
 }
 
 void TInstrukForm::BitBtn1Click() { CloseForm(); }
 
-void TInstrukForm::FormClose() { showCurrentItem_(); }
+void TInstrukForm::FormClose() {
+  // An edited text that cannot be saved ends the close here, with the error
+  // box: the window stays open with the text as typed.
+  if (textFiles_ == TextFiles::EditedInPlace && Memo1->document()->isModified()) {
+    pellix::WriteTextLines(ShownFile(), pellix::ui::MemoLines(*Memo1));
+    Memo1->document()->setModified(false);
+  }
+  showCurrentItem_();
+}

@@ -5,6 +5,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/services.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
@@ -30,6 +31,13 @@ int Form::ShowModal() {
 
 void Form::ShowNonModal() {
   show();
+  // Shown while a modal window runs (that window opened it), the window works
+  // beside the modal one instead of being blocked by it: the examiner uses
+  // both. Otherwise it belongs to its parent's window again.
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* owner = modal && modal != this ? modal : parentWidget() ? parentWidget()->window() : nullptr;
+  if (owner && owner->windowHandle() && windowHandle())
+    windowHandle()->setTransientParent(owner->windowHandle());
   raise();
   activateWindow();
 }

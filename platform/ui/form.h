@@ -17,7 +17,8 @@ public:
   // Shows the window modally and returns its result. A window already shown
   // without waiting is brought to the front and activated instead.
   int ShowModal();
-  // Shows the window without waiting and brings it to the front.
+  // Shows the window without waiting and brings it to the front. Shown while
+  // a modal window runs, it takes input beside that window.
   void ShowNonModal();
   // Closes the window through its close query; false when the query refused.
   bool CloseForm();

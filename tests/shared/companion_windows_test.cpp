@@ -151,6 +151,72 @@ TEST_F(InstrukTest, AFailedWriteOfTheCopyIsReportedAtEachChangeAndTheTypingStays
   form.CloseForm();
 }
 
+// The client's instructions: help/instruk.txt shown, and saved back at the
+// close only when it was edited.
+class ClientInstrukTest : public CompanionTest {
+protected:
+  void SetUp() override {
+    CompanionTest::SetUp();
+    folder.Write("help/instruk.txt", "Kedves Kit\xF6lt\xF5!\r\n");
+  }
+  pellix::test::TempFolder folder;
+  std::string clientFolder = folder.path();
+  bool shown = false;
+  int refreshes = 0;
+  TInstrukForm form{clientFolder, TInstrukForm::TextFiles::EditedInPlace, [this] { shown = true; },
+                    [this] { ++refreshes; }};
+  QPlainTextEdit* memo = FindChild<QPlainTextEdit>(form, "Memo1");
+};
+
+TEST_F(ClientInstrukTest, ShowsInstrukTxtAndSavesTheEditedTextBackAtTheClose) {
+  form.show();
+  Settle();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("Kedves Kitöltő!\n"));
+  form.CloseForm();
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_FALSE(folder.Exists("help/h_instru.txt"));
+
+  // Unedited: the file is not rewritten (a change on disk stays).
+  folder.Write("help/instruk.txt", "M\xE1s\r\n");
+  form.show();
+  Settle();
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("Más\n"));
+  folder.Write("help/instruk.txt", "Harmadik\r\n");
+  form.CloseForm();
+  EXPECT_EQ(folder.Read("help/instruk.txt"), "Harmadik\r\n");
+
+  form.show();
+  Settle();
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClicks(memo, "Ok");
+  form.CloseForm();
+  EXPECT_EQ(folder.Read("help/instruk.txt"), "Harmadik\r\nOk\r\n");
+  EXPECT_EQ(refreshes, 3);
+}
+
+TEST_F(ClientInstrukTest, AMissingFileGivesAnEmptyBoxAndAFailedSaveKeepsTheWindowOpen) {
+  form.show();
+  Settle();
+  form.CloseForm();
+  pellix::DeleteFile(folder / "help/instruk.txt");
+  form.show();
+  Settle();
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_TRUE(Fakes().boxes[0].text.contains(QStringLiteral("instruk.txt")));
+  EXPECT_TRUE(memo->toPlainText().isEmpty());
+
+  ASSERT_EQ(::rmdir((folder / "help").c_str()), 0);
+  QTest::keyClicks(memo, "x");
+  EXPECT_FALSE(form.CloseForm());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(Fakes().boxes.size(), 2u);
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("x"));
+  folder.MakeFolder("help");
+  EXPECT_TRUE(form.CloseForm());
+  EXPECT_EQ(folder.Read("help/instruk.txt"), "x\r\n");
+}
+
 // --- Key help, warning, end-of-test notice -------------------------------------
 
 TEST_F(CompanionTest, KeyHelpAlwaysOpensAtTheTopLeftCornerAndClosesWithEscOrBezar) {

@@ -146,6 +146,25 @@ TEST_F(FormTest, EveryWayOfClosingRunsTheCloseQueryAndHandler) {
   f.CloseForm();
 }
 
+TEST_F(FormTest, AWindowShownWhileAModalOneRunsWorksBesideIt) {
+  // A window that a modal window opens without waiting (the diagram window's
+  // item lists) takes input beside it.
+  QDialog modal;
+  modal.setWindowModality(Qt::ApplicationModal);
+  modal.show();
+  Settle();
+  CountingForm beside("beside");
+  auto* button = new QPushButton(QStringLiteral("x"), &beside);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+  beside.ShowNonModal();
+  Settle();
+  // Through the window system, where a blocked window's input ends.
+  QTest::mouseClick(beside.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+  EXPECT_EQ(clicks, 1);
+  modal.hide();
+}
+
 TEST_F(FormTest, EscCanBeSwitchedOff) {
   CountingForm f("F");
   f.SetEscCloses(false);

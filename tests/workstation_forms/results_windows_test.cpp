@@ -5,11 +5,14 @@
 #include "tests/workstation_forms/running_program.h"
 #include "workstation/forms/bevitel.h"
 #include "workstation/forms/skmutat.h"
+#include "workstation/forms/v1_v6.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
+
+#include <filesystem>
 
 namespace pellix::test {
 namespace {
@@ -39,6 +42,22 @@ TEST_F(ResultWindows, TheViewerMovesTheHiddenAnswerWindowToTheItemChosen) {
   In<QToolButton>(viewer, "SpeedButton1")->click();
   EXPECT_EQ(In<QLabel>(answers, "Label1")->y(), 60);
   EXPECT_EQ(TheSession().CurrentItem, 42);
+}
+
+TEST_F(ResultWindows, LeaderScalesScoreAndShowTheirWindowModally) {
+  std::filesystem::remove(TheSession().Path("stat/_sum.dat"));
+  In<QToolButton>(Main(), "SpeedButton12")->click(); // "V1..V6"
+  EXPECT_EQ(Fakes().modalWindows, QStringList{"v1_v6_Form"});
+  EXPECT_EQ(Windows().v1_v6_Form->windowTitle(), "Pellix vezetői skálák (2000-es standard szerint)");
+  EXPECT_TRUE(std::filesystem::exists(TheSession().Path("aktualis/v1_v6_2diag.bmp")));
+  EXPECT_TRUE(std::filesystem::exists(TheSession().Path("stat/_sum.dat")));
+
+  // A scoring that fails shows no leader scales.
+  Fakes().Reset();
+  std::filesystem::remove(TheSession().Path("skala.txt"));
+  In<QToolButton>(Main(), "SpeedButton12")->click();
+  EXPECT_TRUE(Fakes().modalWindows.isEmpty());
+  EXPECT_FALSE(Fakes().boxes.empty());
 }
 
 } // namespace

@@ -76,6 +76,9 @@ TEST_F(Viewer, AScaleListsItsKeysAndTheItemsThatRaisedItsRawScore) {
   EXPECT_EQ(window->pos(), QPoint(1, 1));
   EXPECT_EQ(List("ListBox2")->count(), 300);
   EXPECT_EQ(List("ListBox2")->item(299)->text(), "300");
+  window->show();
+  QTest::keyClick(window.get(), Qt::Key_Escape); // only the close box closes it
+  EXPECT_TRUE(window->isVisible());
 
   Button("SpeedButton1")->click(); // "Do", all answers 3
   EXPECT_EQ(Rows(List("igenBox")), QStringList({"Do - igaz", "3", "12", "45"}));
@@ -149,6 +152,15 @@ TEST_F(Viewer, ChoosingAnItemMovesTheCurrentItemAndListsItsScales) {
   EXPECT_EQ(Rows(List("ListBox3")), QStringList({"Do - igaz"}));
   List("nemBox")->setCurrentRow(1);
   EXPECT_EQ(session.CurrentItem, 7);
+  // The right button opens a list's menu and chooses no row.
+  window->show();
+  QListWidget* trueList = List("igenBox");
+  const QPoint row3 = trueList->visualItemRect(trueList->item(1)).center();
+  QMouseEvent rightPress(QEvent::MouseButtonPress, row3, trueList->viewport()->mapToGlobal(row3),
+                         Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(trueList->viewport(), &rightPress);
+  EXPECT_EQ(session.CurrentItem, 7);
+  EXPECT_EQ(trueList->currentRow(), 2);
   ASSERT_EQ(List("plusznyp")->currentRow(), -1);
   List("plusznyp")->setCurrentRow(0); // "7", the one raising item
   EXPECT_EQ(session.CurrentItem, 7);

@@ -44,28 +44,40 @@ int main(int argc, char** argv) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   Display* display = x11->display();
   const KeyCode left = XKeysymToKeycode(display, XK_Left);
-  QTimer::singleShot(300, [&] {
+
+  // The keys go to the window once it has the keyboard, however long a busy
+  // machine takes to show it; the answers are read once the events have had
+  // ample time to arrive.
+  auto press = [&] {
     XTestFakeKeyEvent(display, left, True, CurrentTime);
     XFlush(display);
-  });
-  QTimer::singleShot(1800, [&] {
-    XTestFakeKeyEvent(display, left, False, CurrentTime);
-    XFlush(display);
-  });
-  QTimer::singleShot(2000, [&] {
-    XTestFakeKeyEvent(display, left, True, CurrentTime);
-    XTestFakeKeyEvent(display, left, False, CurrentTime);
-    XFlush(display);
-  });
-  QTimer::singleShot(2400, [&] {
-    std::printf("item %d, answers of items 1..3: %d %d %d\n", item, answers[1], answers[2], answers[3]);
-    if (!window.isActiveWindow())
-      app.exit(2);
-    else
+    QTimer::singleShot(1500, [&] {
+      XTestFakeKeyEvent(display, left, False, CurrentTime);
+      XFlush(display);
+    });
+    QTimer::singleShot(1700, [&] {
+      XTestFakeKeyEvent(display, left, True, CurrentTime);
+      XTestFakeKeyEvent(display, left, False, CurrentTime);
+      XFlush(display);
+    });
+    QTimer::singleShot(2700, [&] {
+      std::printf("item %d, answers of items 1..3: %d %d %d\n", item, answers[1], answers[2], answers[3]);
       app.exit(item == 3 && answers[1] == pellix::kTrue && answers[2] == pellix::kTrue &&
                        answers[3] == pellix::kNotAnswered
                    ? 0
                    : 1);
+    });
+  };
+  QTimer waitForKeyboard;
+  int waited = 0;
+  QObject::connect(&waitForKeyboard, &QTimer::timeout, [&] {
+    if (window.isActiveWindow()) {
+      waitForKeyboard.stop();
+      press();
+    } else if (++waited > 200) { // 10 s
+      app.exit(2);
+    }
   });
+  waitForKeyboard.start(50);
   return app.exec();
 }

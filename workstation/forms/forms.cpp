@@ -28,6 +28,7 @@
 #include "workstation/forms/skmutat.h"
 #include "workstation/forms/standval.h"
 #include "workstation/forms/szemadat.h"
+#include "workstation/forms/v1_v6.h"
 #include "workstation/forms/velemeny.h"
 #include "workstation/forms/velunekieg.h"
 #include "workstation/forms/vv_lista.h"
@@ -118,6 +119,8 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::BraskoForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::itemViewerRequested, &main,
                    Call(forms, &Forms::SkMutatForm, &Form::ShowNonModal));
+  QObject::connect(&main, &TMainForm::leaderScalesRequested, &main,
+                   Call(forms, &Forms::v1_v6_Form, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::wordHandOverRequested, &main,
                    Call(forms, &Forms::WordCsatForm, &Form::ShowNonModal));
   // While the prompt is already asking (the answer window's exit), the key
@@ -318,7 +321,7 @@ constexpr StartRow kStartOrder[] = {
     {34, "SkMutatForm", Create<TSkMutatForm, &Forms::SkMutatForm>,
      Wire<&Forms::SkMutatForm, ConnectSkMutatForm>},
     {35, "DatCsinalForm", nullptr, nullptr},
-    {36, "v1_v6_Form", nullptr, nullptr},
+    {36, "v1_v6_Form", Create<Tv1_v6_Form, &Forms::v1_v6_Form>, nullptr},
     {37, "BraskoForm", Create<TBraskoForm, &Forms::BraskoForm>, nullptr},
 };
 static_assert(std::size(kStartOrder) == 37);

@@ -3,16 +3,17 @@
 #include "documents/competency_document.h"
 #include "documents/job_profile_document.h"
 #include "documents/profile_document.h"
+#include "platform/text/files.h"
 #include "platform/text/folders.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
 #include "platform/ui/memo_lines.h"
 #include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
+#include "shared/model/main_caption.h"
 #include "workstation/forms/work_area_picture.h"
 #include "workstation/model/current_work.h"
 #include "workstation/model/header_picture.h"
-#include "workstation/model/main_caption.h"
 #include "workstation/model/norm_standard_file.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/results.h"
@@ -84,6 +85,8 @@ void TMainForm::RunCreationSteps() {
   session_.HeaderFolder = headerFolder;
   session_.WizardStep = 0;
   RunGuarded([&] { pellix::InstallNewHeaderPicture(headerFolder); });
+  // Copies of records and settings that a crashed save left behind.
+  pellix::RemoveStaleTemporaryFiles(programFolder, true);
 }
 
 void TMainForm::BuildLoginPanel(QWidget* central) {

@@ -148,7 +148,8 @@ TSkMutatForm::TSkMutatForm(pellix::Session& session, QWidget* parent) : Form(par
   setObjectName(QStringLiteral("SkMutatForm"));
   setWindowTitle(QStringLiteral("Pellix skálaitem-ek"));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  setFixedSize(786, 452);
+  SetEscCloses(false); // closed by its close box only
+  setFixedSize(786, 414);
   setMouseTracking(true);
   BuildScaleButtons();
   BuildLists();
@@ -191,7 +192,10 @@ void TSkMutatForm::BuildScaleButtons() {
   int tag = pellix::kFactorScales.first;
   for (const DerivedButton& b : kDerivedButtons) {
     const int column = tag - pellix::kFactorScales.first;
-    derivedButtons_.push_back(makeButton(b.name, b.caption, b.hint, tag, QRect(6 + 51 * column, 32, 51, 26)));
+    // The four factor captions are the longest.
+    const int left = column < 4 ? 6 + 64 * column : 6 + 4 * 64 + 46 * (column - 4);
+    const int width = column < 4 ? 64 : 46;
+    derivedButtons_.push_back(makeButton(b.name, b.caption, b.hint, tag, QRect(left, 32, width, 26)));
     ++tag;
   }
 }
@@ -200,15 +204,15 @@ void TSkMutatForm::BuildLists() {
   MakeHeading(QStringLiteral("igaz"), {8, 68}, this);
   igenBox = MakeList("igenBox", QRect(8, 86, 100, 300), this);
   MakeHeading(QStringLiteral("nem igaz"), {114, 68}, this);
-  nemBox = MakeList("nemBox", QRect(114, 86, 100, 300), this);
-  MakeHeading(QStringLiteral("+nyp."), {220, 68}, this);
-  plusznyp = MakeList("plusznyp", QRect(220, 86, 60, 300), this);
-  MakeHeading(QStringLiteral("kérdések:"), {286, 68}, this);
-  ListBox2 = MakeList("ListBox2", QRect(286, 86, 60, 300), this);
+  nemBox = MakeList("nemBox", QRect(114, 86, 116, 300), this);
+  MakeHeading(QStringLiteral("+nyp."), {236, 68}, this);
+  plusznyp = MakeList("plusznyp", QRect(236, 86, 56, 300), this);
+  MakeHeading(QStringLiteral("kérdések:"), {298, 68}, this);
+  ListBox2 = MakeList("ListBox2", QRect(298, 86, 56, 300), this);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(354, 86, 426, 72);
+  Memo1->setGeometry(362, 86, 418, 72);
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setFont(pellix::ItemTextFont());
@@ -224,17 +228,17 @@ void TSkMutatForm::BuildLists() {
     label->setGeometry(shape->rect());
     return shape;
   };
-  Shape1 = makeMarker("Shape1", QStringLiteral("igaz"), 354);
-  Shape4 = makeMarker("Shape4", QStringLiteral("nem igaz"), 474);
+  Shape1 = makeMarker("Shape1", QStringLiteral("igaz"), 362);
+  Shape4 = makeMarker("Shape4", QStringLiteral("nem igaz"), 482);
 
-  MakeHeading(QStringLiteral("a kérdés részt vesz"), {354, 210}, this);
-  MakeHeading(QStringLiteral("a következő skálákban:"), {354, 226}, this);
-  ListBox3 = MakeList("ListBox3", QRect(354, 244, 190, 142), this);
+  MakeHeading(QStringLiteral("a kérdés részt vesz"), {362, 210}, this);
+  MakeHeading(QStringLiteral("a következő skálákban:"), {362, 226}, this);
+  ListBox3 = MakeList("ListBox3", QRect(362, 244, 182, 142), this);
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
-  StatusBar1->setGeometry(0, 430, 786, 22);
+  StatusBar1->setGeometry(0, 392, 786, 22);
 
   gyjtbe1 = new QAction(QStringLiteral("gyűjtőbe!"), this);
   gyjtbe1->setObjectName(QStringLiteral("gyjtbe1"));
@@ -243,7 +247,6 @@ void TSkMutatForm::BuildLists() {
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
     list->addAction(gyjtbe1);
     list->viewport()->setMouseTracking(true);
-    list->viewport()->installEventFilter(this);
   }
   nyerspontotnvelkrdseksvlaszokavglapra1 =
       new QAction(QStringLiteral("nyerspontot növelő kérdések és válaszok a vágólapra"), this);
@@ -251,6 +254,8 @@ void TSkMutatForm::BuildLists() {
       QStringLiteral("nyerspontotnvelkrdseksvlaszokavglapra1"));
   plusznyp->setContextMenuPolicy(Qt::ActionsContextMenu);
   plusznyp->addAction(nyerspontotnvelkrdseksvlaszokavglapra1);
+  for (QListWidget* list : {igenBox, nemBox, plusznyp})
+    list->viewport()->installEventFilter(this);
 }
 
 void TSkMutatForm::BuildCollector() {
@@ -477,13 +482,18 @@ bool TSkMutatForm::eventFilter(QObject* watched, QEvent* event) {
     // button would empty the status bar again.
     return static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
   }
-  for (QListWidget* list : {igenBox, nemBox, gyujto}) {
+  for (QListWidget* list : {igenBox, nemBox, plusznyp, gyujto}) {
     if (watched != list->viewport())
       continue;
-    if (event->type() == QEvent::MouseButtonPress && list != gyujto)
-      CollectSource = list;
-    else if (event->type() == QEvent::MouseMove)
+    if (event->type() == QEvent::MouseButtonPress) {
+      if (list == igenBox || list == nemBox)
+        CollectSource = list;
+      // The right button opens the list's menu and chooses no row.
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        return true;
+    } else if (event->type() == QEvent::MouseMove && list != plusznyp) {
       ListMouseMove(list);
+    }
   }
   return Form::eventFilter(watched, event);
 }

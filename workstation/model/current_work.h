@@ -2,6 +2,7 @@
 // The examination's current-work files below aktualis/ and the new-examination
 // reset that starts them.
 
+#include "shared/model/work_file_headings.h"
 #include "workstation/model/session.h"
 
 #include <string>
@@ -13,11 +14,6 @@ namespace pellix {
 std::string NotebookFile(const Session& session);
 // ProgramFolder + "aktualis/velem.txt": the opinion.
 std::string OpinionFile(const Session& session);
-
-// "notesz: " + code and "vélemény: " + code: the first line of a new notebook
-// and opinion, and the captions the record reader gives their windows.
-std::string NotebookHeading(const std::string& code);
-std::string OpinionHeading(const std::string& code);
 
 // The reset's steps before the personal-data dialog: every answer 3, item 1,
 // the name "Anonim", an empty code (and code field), age 30, schooling 8,

@@ -8,9 +8,12 @@
 
 namespace pellix {
 
+std::string StandardCaption(const std::string& title, const std::string& normStandard) {
+  return title + (normStandard == "1980" ? " (1980-as standard szerint)" : " (2000-es standard szerint)");
+}
+
 std::string DiagramCaption(const std::string& normStandard) {
-  return normStandard == "1980" ? "Pellix diagramok (1980-as standard szerint)"
-                                : "Pellix diagramok (2000-es standard szerint)";
+  return StandardCaption("Pellix diagramok", normStandard);
 }
 
 std::string DiagramHeader(const Examination& exam) {
@@ -18,8 +21,8 @@ std::string DiagramHeader(const Examination& exam) {
          (exam.IsMale ? "férfi" : "nő");
 }
 
-void RaiseLowScores(ScoreSet& scores) {
-  for (int scale = 1; scale <= kScaleCount; ++scale)
+void RaiseLowScores(ScoreSet& scores, ScaleRange scales) {
+  for (int scale = scales.first; scale <= scales.last; ++scale)
     scores.TScores[scale] = std::max(scores.TScores[scale], kLowestShownScore);
 }
 

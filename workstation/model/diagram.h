@@ -22,6 +22,9 @@ enum class DiagramStyle : std::uint8_t {
   BlackWhiteBars = 3,
 };
 
+// title + " (1980-as standard szerint)" for the 1980 table, else
+// title + " (2000-es standard szerint)".
+std::string StandardCaption(const std::string& title, const std::string& normStandard);
 // "Pellix diagramok (1980-as standard szerint)" for the 1980 table, else the
 // 2000 standard's caption.
 std::string DiagramCaption(const std::string& normStandard);
@@ -29,10 +32,11 @@ std::string DiagramCaption(const std::string& normStandard);
 // ExamCode + ": " + name + ", " + age + " éves " + "férfi" or "nő".
 std::string DiagramHeader(const Examination& exam);
 
-// Raises every standard score below 5 to 5, in the session's scores
-// themselves: readers that do not score again see the raised values.
+// Raises every standard score of scales (all 36 unless given) below 5 to 5,
+// in the session's scores themselves: readers that do not score again see
+// the raised values.
 inline constexpr std::int32_t kLowestShownScore = 5;
-void RaiseLowScores(ScoreSet& scores);
+void RaiseLowScores(ScoreSet& scores, ScaleRange scales = {kBaseScales.first, kScaleCount});
 
 // Sets PairHelpFile and PairPicture 1..6 from the session's scores.
 void ChoosePairTexts(Session& session);

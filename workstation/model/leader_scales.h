@@ -1,7 +1,8 @@
 #pragma once
-// The leader-scales window's model: the caption by norm standard, the raise
-// of low leader scores, and where the bars of V2 .. V6 and their value
-// labels stand. V1 has no bar. Window positions are those of the window's
+// The leader-scales window's model: the caption by norm standard and where
+// the bars of V2 .. V6 and their value labels stand. V1 has no bar. (The
+// raise of low scores is the diagram window's RaiseLowScores, for the leader
+// scales only.) Window positions are those of the window's
 // client area; its picture lies 12 pixels right of and below that origin.
 
 #include "core/score_set.h"
@@ -17,10 +18,6 @@ namespace pellix {
 // else the 2000 standard's caption.
 std::string LeaderCaption(const std::string& normStandard);
 
-// Every leader score V1 .. V6 below 5 becomes 5, in scores themselves:
-// readers that do not score again see the raised values.
-void RaiseLowLeaderScores(ScoreSet& scores);
-
 inline constexpr int kLeaderPictureOffset = 12; // the picture's left and top in the window
 inline constexpr int kLeaderBarWidth = 34;
 inline constexpr int kLeaderBarBaseY = 355; // a bar stands on this line (window y)
@@ -28,7 +25,7 @@ inline constexpr int kLeaderLabelY = 362;   // value labels, picture y
 
 struct LeaderBar {
   int scale;        // ScaleOrder index, the bar control's Tag
-  const char* name; // the scale's name, the bar's hint
+  const char* name; // the scale's name as on the diagram window's page 2, the bar's hint
   int left;         // window x of the bar
   int top;          // window y of the bar
   int height;       // 3 pixels a T point

@@ -1,12 +1,9 @@
 #include "workstation/model/personal_data.h"
 
-#include "platform/text/errors.h"
 #include "platform/text/files.h"
-#include "platform/text/text_reader.h"
 #include "platform/text/utf8.h"
 #include "workstation/model/record_file.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -85,18 +82,6 @@ std::optional<ForbiddenCodeChar> CheckCode(Session& session, PersonalDataFlags& 
   return FindRefusedCodeChar(text);
 }
 
-int ClampAge(long long age) { return static_cast<int>(std::clamp<long long>(age, kMinAge, kMaxAge)); }
-
-int AgeOnLeavingField(std::string_view text) { return ClampAge(ParseInt32(text)); }
-
-int AgeForClosing(std::string_view text) {
-  try {
-    return AgeOnLeavingField(text);
-  } catch (const ConversionError&) {
-    return kMinAge;
-  }
-}
-
 void StorePersonalData(Session& session, const PersonalDataFields& fields) {
   Examination& exam = session.Exam;
   exam.ExamCode = fields.code;
@@ -126,10 +111,6 @@ std::vector<std::string> PersonalDataLines(const Examination& exam) {
 
 void WritePersonalDataFile(const Session& session) {
   WriteTextLines(session.Path("aktualis/szemad.txt"), PersonalDataLines(session.Exam));
-}
-
-std::string SchoolingCaption(int schoolingIndex) {
-  return "elvégzett osztály: " + std::to_string(schoolingIndex + 1);
 }
 
 } // namespace pellix

@@ -3,6 +3,7 @@
 // hold, whether a code names a record of the archive, the age limits, the
 // closing decisions and the current-work file aktualis/szemad.txt.
 
+#include "shared/model/personal_fields.h"
 #include "workstation/model/session.h"
 
 #include <optional>
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace pellix {
-
-inline constexpr int kMinAge = 12;
-inline constexpr int kMaxAge = 99;
 
 // "-", "_", digits, A-Z, a-z, ÁÉÓŐÖÚŰÜ and áéíóőöúűü. The upper-case Í is not
 // allowed while the lower-case í is.
@@ -60,14 +58,6 @@ bool CodeNamesRecord(const std::string& archiveFolder, std::string_view code);
 std::optional<ForbiddenCodeChar> CheckCode(Session& session, PersonalDataFlags& flags,
                                            const std::string& text);
 
-// The age limits: a whole number of the field's text limited to 12..99.
-// Throws ConversionError when the text is no whole number.
-int AgeOnLeavingField(std::string_view text);
-// The age the dialog stores on closing: as above, and 12 (the field's minimum)
-// for a text that is no whole number.
-int AgeForClosing(std::string_view text);
-int ClampAge(long long age);
-
 // What the dialog shows when it closes.
 struct PersonalDataFields {
   std::string code;
@@ -92,8 +82,5 @@ bool RecordNeedsRewrite(const Session& session, const PersonalDataFlags& flags);
 std::vector<std::string> PersonalDataLines(const Examination& exam);
 // Writes aktualis/szemad.txt anew (at every close of the dialog).
 void WritePersonalDataFile(const Session& session);
-
-// Label1 of the dialog: "elvégzett osztály: " + (schoolingIndex + 1).
-std::string SchoolingCaption(int schoolingIndex);
 
 } // namespace pellix

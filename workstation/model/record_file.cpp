@@ -3,7 +3,10 @@
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/text/text_reader.h"
+#include "platform/text/utf8.h"
+#include "shared/model/record_lines.h"
 #include "workstation/model/current_work.h"
+#include "workstation/model/personal_data.h"
 #include "workstation/model/record_tags.h"
 #include "workstation/model/results.h"
 #include "workstation/model/text_helpers.h"
@@ -41,7 +44,10 @@ void ReadAnswers(TextReader& reader, std::array<std::uint8_t, kItemCount + 1>& a
         throw ConversionError();
       answers[item++] = static_cast<std::uint8_t>(c - '0');
     }
-    reader.SkipLine();
+    // More answers than the line holds (301 or 1,000 of them) would vanish
+    // at the next save: such a record is broken. Trailing blanks are no answers.
+    if (reader.ReadLine().find_first_not_of(" \t") != std::string::npos)
+      throw ConversionError();
   }
 }
 
@@ -75,11 +81,16 @@ void ReadSections(const std::vector<std::string>& lines, std::size_t next, Recor
   }
 }
 
-std::string AnswerDigits(const Examination& exam, int first, int count) {
-  std::string digits;
-  for (int i = first; i < first + count; ++i)
-    digits += static_cast<char>('0' + exam.Answers[i] % 10);
-  return digits;
+// The code of a record is its file name up to the first ".": a name whose
+// code holds a character that the code check forbids (a line end, a tab) was
+// not written by this program and would split the lines and fields of the
+// files the code goes into.
+void RefuseForeignRecordName(const std::string& path) {
+  const auto forbidden = FindForbiddenCodeChar(TextBeforeDot(FileName(path)));
+  if (!forbidden)
+    return;
+  throw Error("A rekord kódja (a fájl neve az első pontig) tiltott karaktert tartalmaz (" +
+              VisibleControls(forbidden->character) + "), ezért nem tölthető be: " + VisibleControls(path));
 }
 
 } // namespace
@@ -113,8 +124,7 @@ RecordContent ParseRecord(const std::string& text, const std::string& fileName) 
 std::vector<std::string> RecordLines(const Examination& exam) {
   std::vector<std::string> lines;
   lines.reserve(10 + exam.Opinion.size() + exam.Notebook.size());
-  lines.push_back(std::string(exam.IsMale ? "1" : "2") + " " + std::to_string(exam.Age) + " " +
-                  std::to_string(exam.Schooling) + " " + exam.ExamineeName);
+  lines.push_back(RecordHeaderLine(exam));
   int item = 1;
   for (int length : kAnswerLineLengths) {
     lines.push_back(AnswerDigits(exam, item, length));
@@ -152,7 +162,9 @@ void WriteRecord(Session& session, const std::string& code) {
 }
 
 bool ReadRecord(Session& session, const std::string& path) {
-  RecordContent content = NamingFile(path, [&] { return ParseRecord(ReadTextFile(path), path); });
+  RefuseForeignRecordName(path);
+  RecordContent content =
+      NamingFile(path, [&] { return ParseRecord(ReadTextFile(path, kRecordFileLimit), path); });
   WriteTextLines(OpinionFile(session), content.opinion);
   WriteTextLines(NotebookFile(session), content.notebook);
 
@@ -190,7 +202,7 @@ RecordPreview PreviewRecord(const std::string& path, const std::string& headerFo
   if (FileExists(picturePath))
     preview.picture = ResolvePath(picturePath);
 
-  TextReader reader(ReadTextFile(path));
+  TextReader reader(ReadTextFile(path, kRecordFileLimit));
   const RecordHead head = NamingFile(path, [&] { return ReadHead(reader); });
   const std::string name = reader.ReadLine(); // with its leading blank
   for (int line = 2; line <= 5; ++line)

@@ -38,7 +38,8 @@ struct RecordContent {
 
 // Parses a record's text (UTF-8, as decoded from the file); fileName gives
 // the code. A number in line 1 that is no number, and an answer line shorter
-// than its 90 (30) digits or holding another character, throw ConversionError
+// than its 90 (30) digits, longer (blanks aside) or holding another
+// character, throw ConversionError
 // (ReadRecord and PreviewRecord name the file in it).
 // The opinion runs up to the next "velem" or "notesz" tag line, so opinion
 // lines beginning with "<" are kept.
@@ -71,7 +72,9 @@ void WriteRecord(Session& session, const std::string& code);
 // BookletMode stay. Returns true when the caller shows the personal-data
 // dialog next (neither ListExportActive nor GroupAttachActive is set).
 // Throws FileError or ConversionError; a file that cannot be read or parsed
-// changes nothing.
+// changes nothing. A file whose code (its name up to the first ".") holds a
+// character that the code check forbids is refused (Error naming the file)
+// before it is read.
 bool ReadRecord(Session& session, const std::string& path);
 
 // The head of a record for the open-record dialog.

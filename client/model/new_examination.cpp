@@ -1,0 +1,20 @@
+#include "client/model/new_examination.h"
+
+#include "client/model/client_record.h"
+#include "shared/model/work_file_headings.h"
+
+namespace pellix::client {
+
+void ResetExamination(ClientSession& session) {
+  ResetForNewExamination(session.Exam);
+  session.CurrentItem = 1;
+}
+
+bool CodeAccepted(const std::string& code) { return !code.empty() && RecordNameIsPlain(code); }
+
+void StartWorkFiles(const std::string& code) {
+  StartWorkFile("aktualis/notesz.txt", NotebookHeading(code));
+  StartWorkFile("aktualis/velem.txt", OpinionHeading(code));
+}
+
+} // namespace pellix::client
