@@ -400,7 +400,7 @@ void TMainForm::HotKeyPressed() {
     if (!session_.PasswordAccepted)
       return;
   }
-  // The export dialog (DatCsinalForm, modal) opens here when it lands.
+  emit exportRequested();
 }
 
 // --- Guide --------------------------------------------------------------------
@@ -539,13 +539,9 @@ void TMainForm::noteszszerkesztse1Click() { emit notebookRequested(false); }
 
 void TMainForm::BraskoOlvikkrse1Click() { emit interpretationGeneratorRequested(); }
 
-void TMainForm::aktulisjkvcsatolsa1Click() {
-  // The statistics dialog (StatForm, modal).
-}
+void TMainForm::aktulisjkvcsatolsa1Click() { emit statisticsRequested(); }
 
-void TMainForm::rgijkvekcsoportoscsatolsa1Click() {
-  // The group attach (CsopCsatForm, modal).
-}
+void TMainForm::rgijkvekcsoportoscsatolsa1Click() { emit groupAttachRequested(); }
 
 void TMainForm::SpeedButton12Click() {
   // As with the HTML document, a failed scoring shows no other examination's
