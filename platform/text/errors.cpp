@@ -12,6 +12,7 @@ std::string KindText(FileError::Kind kind, int code) {
   case FileError::Kind::AccessDenied:
     return "File access denied";
   case FileError::Kind::Io:
+  case FileError::Kind::TooLarge:
     break;
   }
   return "I/O error " + std::to_string(code);
@@ -28,6 +29,13 @@ std::string Describe(FileError::Kind kind, int code, const std::string& path) {
 
 FileError::FileError(Kind kind, int code, std::string path)
     : Error(Describe(kind, code, path)), kind_(kind), code_(code), path_(std::move(path)) {}
+
+FileError::FileError(Kind kind, std::string text, std::string path)
+    : Error(std::move(text)), kind_(kind), code_(0), path_(std::move(path)) {}
+
+FileError FileError::TooLarge(const std::string& path, const std::string& why) {
+  return FileError(Kind::TooLarge, "File too large (" + why + "): " + path, path);
+}
 
 FileError FileError::FromErrno(int err, const std::string& path) {
   switch (err) {

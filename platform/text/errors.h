@@ -16,9 +16,12 @@ public:
 // A failure to open, read, write, rename or delete a file.
 class FileError : public Error {
 public:
-  enum class Kind { NotFound, AccessDenied, Io };
+  // TooLarge: a file larger than its reader takes in (see ReadLimit).
+  enum class Kind { NotFound, AccessDenied, Io, TooLarge };
 
   FileError(Kind kind, int code, std::string path);
+  // "File too large (" + why + "): " + path.
+  static FileError TooLarge(const std::string& path, const std::string& why);
 
   // Maps an errno value to the runtime's wording.
   static FileError FromErrno(int err, const std::string& path);
@@ -30,6 +33,8 @@ public:
   const std::string& path() const { return path_; }
 
 private:
+  FileError(Kind kind, std::string text, std::string path);
+
   Kind kind_;
   int code_;
   std::string path_;

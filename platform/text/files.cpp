@@ -4,11 +4,16 @@
 #include "platform/text/errors.h"
 #include "platform/text/utf8.h"
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +50,58 @@ void RefuseWriteProtected(const std::string& real, const std::string& path) {
     return; // a new file
   if ((st.st_mode & 0222) == 0 || (::access(real.c_str(), W_OK) != 0 && errno == EACCES))
     throw FileError(FileError::Kind::AccessDenied, 5, path);
+}
+
+constexpr std::string_view kTemporaryPrefix = ".pellix-";
+constexpr std::string_view kSaveTag = "save-";
+
+bool IsRandomPart(std::string_view text) {
+  if (text.size() != 6)
+    return false;
+  for (const char c : text)
+    if (!std::isalnum(static_cast<unsigned char>(c)))
+      return false;
+  return true;
+}
+
+bool ProcessRuns(long long pid) {
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+    return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// ".pellix-save-<pid>-XXXXXX" of a process that is gone, or ".pellix-XXXXXX".
+bool IsStaleTemporaryName(std::string_view name) {
+  if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix)
+    return false;
+  name.remove_prefix(kTemporaryPrefix.size());
+  if (IsRandomPart(name))
+    return true; // the earlier form
+  if (name.substr(0, kSaveTag.size()) != kSaveTag)
+    return false;
+  name.remove_prefix(kSaveTag.size());
+  long long pid = 0;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (ec != std::errc() || end == name.data() || *end != '-')
+    return false;
+  return IsRandomPart(name.substr(static_cast<std::size_t>(end - name.data()) + 1)) && !ProcessRuns(pid);
+}
+
+void RemoveIfStale(const fs::directory_entry& entry) {
+  std::error_code ec;
+  if (entry.is_regular_file(ec) && !entry.is_symlink(ec) &&
+      IsStaleTemporaryName(entry.path().filename().string()))
+    fs::remove(entry.path(), ec);
+}
+
+// Files are read and appended to only when they are regular files; their size.
+std::uintmax_t RegularFileSize(int fd, const std::string& path) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    throw FileError::FromErrno(errno, path);
+  if (!S_ISREG(st.st_mode))
+    throw FileError(FileError::Kind::AccessDenied, 5, path);
+  return static_cast<std::uintmax_t>(st.st_size);
 }
 
 void WriteAll(int fd, std::string_view bytes, const std::string& path) {
@@ -110,36 +167,61 @@ bool DirectoryExists(const std::string& path) {
   return fs::is_directory(ResolvePath(path), ec);
 }
 
-std::string ReadFileBytes(const std::string& path) {
+std::string ReadFileBytes(const std::string& path) { return ReadFileBytes(path, kAnyFileLimit); }
+
+std::string ReadFileBytes(const std::string& path, const ReadLimit& limit) {
   const std::string real = ResolvePath(path);
-  const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
     throw FileError::FromErrno(errno, path);
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      const int err = errno;
-      ::close(fd);
-      throw FileError::FromErrno(err, path);
+  try {
+    if (RegularFileSize(fd, path) > limit.maxBytes)
+      throw FileError::TooLarge(path, limit.why);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0) {
+        if (errno == EINTR)
+          continue;
+        throw FileError::FromErrno(errno, path);
+      }
+      if (n == 0)
+        break;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+      if (bytes.size() > limit.maxBytes) // grown while being read
+        throw FileError::TooLarge(path, limit.why);
     }
-    if (n == 0)
-      break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return bytes;
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
-  ::close(fd);
-  return bytes;
 }
 
-void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive) {
+  std::error_code ec;
+  const fs::path root = folder.empty() ? fs::path(".") : fs::path(ResolvePath(folder));
+  if (recursive) {
+    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec))
+      RemoveIfStale(*it);
+  } else {
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+      RemoveIfStale(*it);
+  }
+}
+
+void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durability durability) {
   const std::string real = ResolvePath(path);
   RefuseWriteProtected(real, path);
   const auto slash = real.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : real.substr(0, slash + 1);
-  std::string temp = folder + ".pellix-XXXXXX";
+  RemoveStaleTemporaryFiles(folder);
+  std::string temp =
+      folder + std::string(kTemporaryPrefix) + std::string(kSaveTag) + std::to_string(::getpid()) + "-XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0)
     throw FileError::FromErrno(errno, path);
@@ -148,7 +230,7 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
     const mode_t mode = ::stat(real.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t{0644};
     ::fchmod(fd, mode);
     WriteAll(fd, bytes, path);
-    if (::fsync(fd) != 0)
+    if (durability == Durability::Synced && ::fsync(fd) != 0)
       throw FileError::FromErrno(errno, path);
   } catch (...) {
     ::close(fd);
@@ -170,10 +252,12 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
 void AppendFileBytes(const std::string& path, std::string_view bytes) {
   const std::string real = ResolvePath(path);
   RefuseWriteProtected(real, path);
-  const int fd = ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // Without O_NONBLOCK, opening a pipe would wait for a reader.
+  const int fd = ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0)
     throw FileError::FromErrno(errno, path);
   try {
+    RegularFileSize(fd, path);
     WriteAll(fd, bytes, path);
   } catch (...) {
     ::close(fd);
@@ -223,14 +307,22 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
 
 std::string ReadTextFile(const std::string& path) { return Cp1250ToUtf8(ReadFileBytes(path)); }
 
-void ReplaceTextFile(const std::string& path, std::string_view utf8) {
-  ReplaceFileBytes(path, Utf8ToCp1250(utf8));
+std::string ReadTextFile(const std::string& path, const ReadLimit& limit) {
+  return Cp1250ToUtf8(ReadFileBytes(path, limit));
+}
+
+void ReplaceTextFile(const std::string& path, std::string_view utf8, Durability durability) {
+  ReplaceFileBytes(path, Utf8ToCp1250(utf8), durability);
 }
 
 std::vector<std::string> ReadTextLines(const std::string& path) { return SplitLines(ReadTextFile(path)); }
 
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  ReplaceTextFile(path, JoinLinesCrLf(lines));
+std::vector<std::string> ReadTextLines(const std::string& path, const ReadLimit& limit) {
+  return SplitLines(ReadTextFile(path, limit));
+}
+
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines, Durability durability) {
+  ReplaceTextFile(path, JoinLinesCrLf(lines), durability);
 }
 
 void AppendToFile(const std::string& path, std::string_view utf8) {

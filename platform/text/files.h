@@ -23,14 +23,45 @@ bool IsPlainFileName(std::string_view name);
 bool FileExists(const std::string& path);      // a regular file, case ignored
 bool DirectoryExists(const std::string& path); // case ignored
 
+// How much a reader takes in. Files of the program are small; a bound keeps a
+// huge or endless file (a link to a device, a forged record) from filling the
+// memory. why says what the kind of file holds, for the message.
+struct ReadLimit {
+  std::size_t maxBytes;
+  const char* why;
+};
+inline constexpr ReadLimit kAnyFileLimit{64u << 20, "a file of the program is read up to 64 MB"};
+inline constexpr ReadLimit kRecordFileLimit{1u << 20, "a record is a few kilobytes, at most 1 MB is read"};
+inline constexpr ReadLimit kDataFileLimit{1u << 20, "a data file is a few kilobytes, at most 1 MB is read"};
+
+// The readers open only regular files (anything else, a folder, a pipe or a
+// device, is refused with "File access denied" and never waited for) and
+// refuse a file larger than the limit with "File too large". Without a limit,
+// kAnyFileLimit holds.
 std::string ReadFileBytes(const std::string& path);
+std::string ReadFileBytes(const std::string& path, const ReadLimit& limit);
+// Whether a replacement reaches the disk before it takes the old file's
+// place: records, statistics files and settings do (the default); scratch
+// copies that the program writes again from what it holds (jub.out, the
+// current-work files after a batch, the export list) need not wait for it.
+enum class Durability { Synced, Scratch };
 // Writes bytes to a temporary file in the same folder, then renames it over
 // path: a failure leaves the old file whole. An existing file without write
 // permission (by its mode bits, for root too) is refused with "File access
 // denied" and left as it was; otherwise the new file keeps the old one's mode.
-void ReplaceFileBytes(const std::string& path, std::string_view bytes);
+void ReplaceFileBytes(const std::string& path, std::string_view bytes,
+                      Durability durability = Durability::Synced);
+// A save writes a temporary file named ".pellix-save-<process id>-XXXXXX"
+// beside its target. A kill or a crash during the save leaves it behind: it
+// holds a whole copy of the data. Removes from folder (and the folders below
+// it, when recursive) the temporary files of this program that no running
+// process owns: those of a process that is gone, and those of the earlier
+// form ".pellix-XXXXXX", which named no process. What cannot be removed
+// stays; nothing else is touched. Every replacement does this in its folder.
+void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive = false);
+
 // Appends bytes; the file is created when missing. A write-protected file is
-// refused as above.
+// refused as above, and so is anything but a regular file.
 void AppendFileBytes(const std::string& path, std::string_view bytes);
 void DeleteFile(const std::string& path);
 void RenameFile(const std::string& from, const std::string& to);
@@ -42,9 +73,13 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
 // Whole text files, decoded from / encoded to Windows-1250 (UTF-8 in memory).
 std::string ReadTextFile(const std::string& path);
-void ReplaceTextFile(const std::string& path, std::string_view utf8);
+std::string ReadTextFile(const std::string& path, const ReadLimit& limit);
+void ReplaceTextFile(const std::string& path, std::string_view utf8,
+                     Durability durability = Durability::Synced);
 std::vector<std::string> ReadTextLines(const std::string& path);
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+std::vector<std::string> ReadTextLines(const std::string& path, const ReadLimit& limit);
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    Durability durability = Durability::Synced);
 // Appends text to a file that is created when missing.
 void AppendToFile(const std::string& path, std::string_view utf8);
 

@@ -154,4 +154,24 @@ std::string ToUpperText(std::string_view utf8) { return MapChars(utf8, ToUpperCh
 
 bool EqualNoCase(std::string_view a, std::string_view b) { return ToLowerText(a) == ToLowerText(b); }
 
+std::string VisibleControls(std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(utf8.size());
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\r')
+      out += "\\r";
+    else if (byte < 0x20 || byte == 0x7F)
+      out += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xF];
+    else
+      out += c;
+  }
+  return out;
+}
+
 } // namespace pellix

@@ -29,4 +29,8 @@ std::string ToLowerText(std::string_view utf8);
 std::string ToUpperText(std::string_view utf8);
 bool EqualNoCase(std::string_view a, std::string_view b);
 
+// The text with its control characters written out ("\n", "\t", "\r",
+// otherwise "\xNN"), so that a message can show a name that holds them.
+std::string VisibleControls(std::string_view utf8);
+
 } // namespace pellix

@@ -142,4 +142,48 @@ QString FileListBox::FileName() const {
   return QDir(directory_).filePath(item->text());
 }
 
+QStringList FileListBox::SelectedNames() const {
+  QStringList names;
+  for (int row = 0; row < count(); ++row)
+    if (item(row)->isSelected())
+      names << item(row)->text();
+  return names;
+}
+
+QStringList FileListBox::SelectedPaths() const {
+  QStringList paths;
+  const QDir dir(directory_);
+  for (const QString& name : SelectedNames())
+    paths << dir.filePath(name);
+  return paths;
+}
+
+FilterComboBox::FilterComboBox(QWidget* parent) : QComboBox(parent) {
+  connect(this, &QComboBox::currentIndexChanged, this, &FilterComboBox::ApplyMask);
+}
+
+void FilterComboBox::SetFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  clear();
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    addItem(parts[i], parts[i + 1]);
+  ApplyMask();
+}
+
+void FilterComboBox::SetFileList(FileListBox* fileList) {
+  fileList_ = fileList;
+  ApplyMask();
+}
+
+QString FilterComboBox::Mask() const {
+  const QString mask = currentData().toString();
+  // "*.*" stands for every file, also those without a dot in their name.
+  return mask.isEmpty() || mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
+}
+
+void FilterComboBox::ApplyMask() {
+  if (fileList_)
+    fileList_->SetMask(Mask());
+}
+
 } // namespace pellix::ui

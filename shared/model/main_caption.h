@@ -11,6 +11,10 @@ namespace pellix {
 
 inline constexpr const char* kMainCaption = "Quorlith Pellix for Win";
 
+// A title bar shows no more of a name than this many characters (a forged
+// record may hold a name of a megabyte); a longer one ends in "...".
+inline constexpr std::size_t kMaxCaptionName = 255;
+
 // "Quorlith Pellix for Win >> <code>: <name>, <age> éves férfi|nő"
 std::string ExamCaption(const Examination& exam);
 

@@ -27,7 +27,7 @@ protected:
     exam.ExamDate = "2003.05.12.";
   }
 
-  ScoringStatus Compute(const std::string& code, StatisticsBuffer* batch = nullptr) {
+  ScoringStatus Compute(const std::string& code, ScoringBatch* batch = nullptr) {
     exam.ExamCode = code;
     return ComputeResults(exam, fx.folder.path(), "2000", scores, batch);
   }
@@ -118,10 +118,10 @@ TEST_F(ComputeResultsTest, OnlyTheFirstLineOfACodeIsReplaced) {
   const std::string start = StatisticsHeader() + "\r\nA\tfirst\r\nB\tother\r\nA\tsecond\r\n";
   for (const bool inBatch : {false, true}) {
     fx.folder.Write("stat/_sum.dat", start);
-    StatisticsBuffer batch;
+    ScoringBatch batch;
     ASSERT_EQ(Compute("A", inBatch ? &batch : nullptr), ScoringStatus::Done);
     if (inBatch)
-      batch.Save(fx.folder / "stat/_sum.dat");
+      batch.SaveStatistics(fx.folder.path());
     const auto lines = StatLines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], StatisticsLine(exam, scores)) << inBatch;
@@ -211,13 +211,13 @@ TEST_F(ComputeResultsTest, BatchBufferGivesTheSameFileAsAWritePerScoring) {
 
   fx.folder.Write("stat/_sum.dat", start);
   exam.Age = 30;
-  StatisticsBuffer batch;
+  ScoringBatch batch;
   for (const char* code : codes) {
     exam.Age = static_cast<std::uint8_t>(exam.Age + 1);
     ASSERT_EQ(Compute(code, &batch), ScoringStatus::Done);
   }
   EXPECT_EQ(fx.folder.Read("stat/_sum.dat"), start); // nothing written during the batch
-  batch.Save(fx.folder / "stat/_sum.dat");
+  batch.SaveStatistics(fx.folder.path());
   EXPECT_EQ(fx.folder.Read("stat/_sum.dat"), perScoring);
 }
 

@@ -97,6 +97,60 @@ TEST(Files, WriteProtectedFilesAreRefusedAndOthersKeepTheirMode) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+TEST(Files, ReadersTakeOnlyRegularFilesUpToTheirLimit) {
+  TempFolder dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe.jb3").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.jb3");
+  dir.MakeFolder("folder.jb3");
+  for (const char* name : {"pipe.jb3", "zero.jb3", "folder.jb3"}) {
+    try {
+      ReadFileBytes(dir / name);
+      ADD_FAILURE() << name << ": no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), "File access denied: " + dir / name);
+    }
+  }
+  // Nothing waits for a reader of the pipe either.
+  EXPECT_THROW(AppendToFile(dir / "pipe.jb3", "x"), FileError);
+
+  dir.Write("big.dat", std::string(1001, '1'));
+  constexpr ReadLimit small{1000, "at most 1000 bytes"};
+  EXPECT_EQ(ReadFileBytes(dir / "big.dat", kDataFileLimit).size(), 1001u);
+  try {
+    ReadTextLines(dir / "big.dat", small);
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileError::Kind::TooLarge);
+    EXPECT_EQ(std::string(e.what()), "File too large (at most 1000 bytes): " + dir / "big.dat");
+  }
+}
+
+TEST(Files, StaleTemporaryFilesOfASaveAreRemovedAndOthersKept) {
+  TempFolder dir;
+  const std::string alive = ".pellix-save-" + std::to_string(::getppid()) + "-a1B2c3"; // a running process
+  const std::string stale[] = {".pellix-AbC123", ".pellix-save-2147483600-x9Y8z7"};
+  const std::string kept[] = {alive, "rec.jb3", ".hidden", ".pellix-notes", ".pellix-save-12-short"};
+  for (const std::string& name : stale)
+    dir.Write("archivum/" + name, "a whole copy of a record");
+  for (const std::string& name : kept)
+    dir.Write("archivum/" + name, "x");
+  dir.Write("help/sub/.pellix-Deep01", "x");
+  std::filesystem::create_symlink("/dev/null", dir / "archivum/.pellix-Link01");
+
+  // A save into the folder clears it first; its own file names the process.
+  ReplaceFileBytes(dir / "archivum/rec.jb3", "new");
+  for (const std::string& name : stale)
+    EXPECT_FALSE(dir.Exists("archivum/" + name)) << name;
+  for (const std::string& name : kept)
+    EXPECT_TRUE(dir.Exists("archivum/" + name)) << name;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "archivum/.pellix-Link01"));
+  EXPECT_TRUE(dir.Exists("help/sub/.pellix-Deep01"));
+
+  RemoveStaleTemporaryFiles(dir.path(), true);
+  EXPECT_FALSE(dir.Exists("help/sub/.pellix-Deep01"));
+  EXPECT_TRUE(dir.Exists("archivum/" + alive));
+}
+
 TEST(Files, AppendCreatesAMissingFile) {
   TempFolder dir;
   AppendToFile(dir / "stat.dat", "K\xC3\xB3"

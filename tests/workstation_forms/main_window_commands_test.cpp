@@ -198,6 +198,11 @@ TEST_F(MainWindowCommands, TheCaptionNamesTheExamination) {
   install.session.Exam.IsMale = true;
   Main().SetExamCaption();
   EXPECT_EQ(Main().windowTitle(), "Quorlith Pellix for Win >> ABC12: Minta Anna, 34 éves férfi");
+  // A forged name of a megabyte: the title bar shows its first 255 characters.
+  install.session.Exam.ExamineeName = std::string(1u << 20, 'N');
+  Main().SetExamCaption();
+  EXPECT_EQ(Main().windowTitle(), QString::fromStdString("Quorlith Pellix for Win >> ABC12: " +
+                                                         std::string(255, 'N') + "..., 34 éves férfi"));
 }
 
 TEST_F(MainWindowCommands, TheGuideButtonTheStepTextsAndTheBlinking) {

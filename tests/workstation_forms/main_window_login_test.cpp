@@ -67,6 +67,17 @@ TEST_F(MainWindowLogin, CreationStepsAndTheWindowsOfTheRegistry) {
   EXPECT_TRUE(Locked(windows.Main()));
 }
 
+TEST_F(MainWindowLogin, StartUpRemovesTheTemporaryFilesOfCrashedSaves) {
+  const std::string left[] = {"archivum/.pellix-AbC123", "stat/.pellix-save-2147483600-x9Y8z7",
+                              ".pellix-save-2147483601-Q1w2E3", "help/sub/.pellix-Deep01"};
+  for (const std::string& name : left)
+    install.program.Write(name, "a copy of a record");
+  ProgramWindows windows(install.session, CommandLine());
+  for (const std::string& name : left)
+    EXPECT_FALSE(install.program.Exists(name)) << name;
+  EXPECT_TRUE(install.program.Exists("archivum/MINTA01.jb3"));
+}
+
 TEST_F(MainWindowLogin, AWrongSettingsFileIsReportedAndRewritten) {
   install.program.Write("standard.cfg", "Standard=1980;\r\n");
   ProgramWindows windows(install.session, CommandLine());

@@ -4,6 +4,7 @@
 // rewrites a record only when it has answers and a field changed.
 
 #include "platform/text/files.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/shape.h"
 #include "tests/support/fake_services.h"
@@ -199,6 +200,23 @@ TEST_F(PersonalDataFlow, ARecordIsRewrittenOnlyWhenItHasAnswersAndAFieldChanged)
   EXPECT_EQ(TheSession().Exam.ExamCode, "UJ01");
   EXPECT_FALSE(install.program.Exists("archivum/UJ01.jb3"));
   EXPECT_EQ(Fakes().modalWindows.last(), "SzemAd");
+}
+
+TEST_F(PersonalDataFlow, ALowerCaseRecordSavedUnderItsUpperCaseCodeIsReplacedNotDoubled) {
+  install.program.Write("archivum/kicsi.jb3", install.program.Read("archivum/MINTA02.jb3"));
+  drive["SzemAd"] = [&](QDialog& dialog) {
+    In<QLineEdit>(dialog, "Edit2")->setText(QString::fromUtf8("Kicsi Éva"));
+    QTest::mouseClick(In<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton); // "kész"
+  };
+  Main().OpenRecord(TheSession().Path("archivum/kicsi.jb3"));
+  EXPECT_EQ(TheSession().Exam.ExamCode, "KICSI");
+  int records = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(install.program / "archivum"))
+    records += EqualNoCase(entry.path().filename().string(), "kicsi.jb3") ? 1 : 0;
+  EXPECT_EQ(records, 1);
+  const auto lines = ReadTextLines(install.program / "archivum/kicsi.jb3");
+  EXPECT_NE(lines.at(0).find("Kicsi Éva"), std::string::npos);
+  EXPECT_EQ(lines.at(5), "KICSI");
 }
 
 } // namespace

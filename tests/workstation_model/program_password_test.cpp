@@ -80,6 +80,33 @@ TEST(ProgramPassword, BrokenFilesLoadNoPassword) {
     EXPECT_THROW(ParsePasswordLine(line, "standard.dat"), Error) << line;
 }
 
+TEST(ProgramPassword, OnlyHashesWithinTheProgramsOwnLimitsAreAccepted) {
+  const std::string salt = "c29tZXNhbHRzb21lc2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g";
+  const std::string own = HashPassword("135792").Hash(); // m=65536,t=2,p=1
+  EXPECT_EQ(ParsePasswordLine("abcdefghijklmnopqrst" + own, "f").form(), StoredPassword::Form::Hash);
+  EXPECT_EQ(ParsePasswordLine("abcdefghijklmnopqrst$argon2id$v=19$m=8,t=1,p=1$" + salt, "f").form(),
+            StoredPassword::Form::Hash); // the minimum limits of the tests
+  const std::string forged[] = {
+      "$argon2id$v=19$m=65536,t=4294967295,p=1$", // hours of work
+      "$argon2id$v=19$m=1048576,t=2,p=1$",        // a gigabyte
+      "$argon2id$v=19$m=65536,t=3,p=1$",          "$argon2id$v=19$m=65537,t=2,p=1$",
+      "$argon2id$v=19$m=65536,t=2,p=4$",          "$argon2id$v=19$m=65536,t=0,p=1$",
+      "$argon2id$v=16$m=65536,t=2,p=1$",          "$argon2id$v=19$m=99999999999999999999999,t=2,p=1$",
+      "$argon2id$v=19$t=2,m=65536,p=1$",
+  };
+  for (const std::string& entry : forged) {
+    try {
+      ParsePasswordLine("abcdefghijklmnopqrst" + entry + salt, "standard.dat");
+      ADD_FAILURE() << entry << ": accepted";
+    } catch (const Error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Invalid password file (password hash in line 20 beyond the limits the program writes): "
+                "standard.dat")
+          << entry;
+    }
+  }
+}
+
 TEST(ProgramPassword, NothingLoadedMatchesNothing) {
   const StoredPassword none;
   EXPECT_FALSE(none.IsLoaded());

@@ -13,6 +13,7 @@
 #include "workstation/model/record_tags.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace pellix::test {
 namespace {
@@ -221,6 +222,11 @@ TEST_F(RecordFile, EmptyNameAndStrayDigitsRoundTrip) {
   EXPECT_EQ(session.Exam.ExamineeName, "");
   EXPECT_EQ(session.Exam.Age, 40);
   EXPECT_FALSE(session.Exam.IsMale);
+  // Blanks after an answer line's digits are no answers.
+  std::string blanks = RecordBytes("1 30 8 x", '1', {"G"});
+  blanks.insert(blanks.find("\r\nG\r\n"), " \t");
+  ReadRecord(session, WriteArchive("G.jb3", blanks));
+  EXPECT_EQ(session.Exam.ExamCode, "G");
 }
 
 TEST_F(RecordFile, EmptyCodeFieldSavesAsAktualis) {
@@ -265,12 +271,24 @@ TEST_F(RecordFile, BrokenRecordChangesNothing) {
   letter[20] = 'x';
   std::string shortLine = RecordBytes("1 30 8 x", '1', {"B"});
   shortLine.erase(shortLine.find("\r\n") + 2, 1);
+  // Answers beyond the line's 90 (30): 301 answers, 1,000 answers.
+  const std::string lines = RecordBytes("1 30 8 x", '1', {"B"});
+  const std::size_t line5End = lines.find("\r\nB\r\n");
+  std::string answers301 = lines;
+  answers301.insert(line5End, "2");
+  std::string answers1000 = lines;
+  answers1000.insert(line5End, std::string(700, '1'));
+  std::string line2Longer = lines;
+  line2Longer.insert(lines.find("\r\n") + 2 + 90, "1");
   struct Case {
     const char* what;
     std::string bytes;
   };
   const Case cases[] = {{"a letter in an answer line", letter},
                         {"a short answer line", shortLine},
+                        {"301 answers", answers301},
+                        {"1,000 answers", answers1000},
+                        {"91 answers in line 2", line2Longer},
                         {"a broken number in line 1", RecordBytes("1 3x 8 x", '1', {"B"})},
                         {"an empty file", ""},
                         {"only four answer lines", RecordBytes("1 30 8 x", '1', {}).substr(0, 290)}};
@@ -302,6 +320,81 @@ TEST_F(RecordFile, BrokenRecordChangesNothing) {
   EXPECT_EQ(folder.Read("aktualis/velem.txt"), velem);
   EXPECT_EQ(folder.Read("aktualis/notesz.txt"), notesz);
   EXPECT_EQ(folder.Read("stat/_sum.dat"), stat);
+}
+
+TEST_F(RecordFile, ACodeWithForbiddenCharactersFromTheFileNameIsRefusedAndWritesNothing) {
+  FillAbc12();
+  WriteRecord(session, "ABC12");
+  const std::string stat = folder.Read("stat/_sum.dat");
+  const std::string notesz = folder.Read("aktualis/notesz.txt");
+  struct Case {
+    const char* name;
+    const char* shown; // the name as the message shows it
+    const char* character;
+  };
+  const Case cases[] = {
+      {"NL\nFAKE\t2099.jb3", "NL\\nFAKE\\t2099.jb3", "\\n"},
+      {"AB\nCD.jb3", "AB\\nCD.jb3", "\\n"},
+      {"TAB\tX.jb3", "TAB\\tX.jb3", "\\t"},
+      {"CR\rX.jb3", "CR\\rX.jb3", "\\r"},
+      {"A B.jb3", "A B.jb3", " "},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes =
+        RecordBytes("1 30 8 x", '1', {"AB", "<date=2003.05.12.>", "<vv=Minta B\xE9la>"});
+    const std::string path = WriteArchive(c.name, bytes);
+    try {
+      ReadRecord(session, path);
+      ADD_FAILURE() << c.shown << ": loaded";
+    } catch (const Error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("A rekord kódja (a fájl neve az első pontig) tiltott karaktert "
+                            "tartalmaz (") +
+                    c.character + "), ezért nem tölthető be: " + folder.path() + "archivum/" + c.shown);
+    }
+    EXPECT_EQ(folder.Read(std::string("archivum/") + c.name), bytes) << c.shown;
+  }
+  EXPECT_EQ(session.Exam.ExamCode, "ABC12");
+  EXPECT_EQ(folder.Read("stat/_sum.dat"), stat);
+  EXPECT_EQ(folder.Read("aktualis/notesz.txt"), notesz);
+  // The check is the code check's: accented letters, "-" and "_" load.
+  EXPECT_TRUE(ReadRecord(session, WriteArchive("Kövér_a-1.jb3", RecordBytes("1 30 8 x", '1', {"K"}))));
+  EXPECT_EQ(session.Exam.ExamCode, "Kövér_a-1");
+}
+
+TEST_F(RecordFile, FilesThatAreNoRecordsAreRefusedNamingTheFile) {
+  const std::string archive = folder / "archivum/";
+  ASSERT_EQ(::mkfifo((archive + "FIFO.jb3").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", archive + "ZERO.jb3");
+  std::string hugeName = RecordBytes("1 30 8 ", '1', {"HUGE"});
+  hugeName.insert(7, std::string(17u << 20, 'N')); // a 17 MB name in line 1
+  WriteArchive("HUGE.jb3", hugeName);
+  const std::string tooLarge =
+      "File too large (a record is a few kilobytes, at most 1 MB is read): " + archive + "HUGE.jb3";
+  struct Case {
+    const char* file;
+    std::string message;
+  };
+  const Case cases[] = {{"FIFO.jb3", "File access denied: " + archive + "FIFO.jb3"},
+                        {"ZERO.jb3", "File access denied: " + archive + "ZERO.jb3"},
+                        {"HUGE.jb3", tooLarge}};
+  const Session before = session;
+  for (const auto& c : cases) {
+    for (const bool preview : {false, true}) {
+      try {
+        if (preview)
+          PreviewRecord(archive + c.file, folder / "harnwick/");
+        else
+          ReadRecord(session, archive + c.file);
+        ADD_FAILURE() << c.file << ": no error";
+      } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), c.message) << c.file << preview;
+      }
+    }
+  }
+  EXPECT_EQ(session.Exam.ExamCode, before.Exam.ExamCode);
+  EXPECT_FALSE(folder.Exists("aktualis/velem.txt"));
+  EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
 }
 
 TEST_F(RecordFile, LoadingForgetsThePreviousExaminationsBlocksAndPairTexts) {

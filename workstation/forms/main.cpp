@@ -3,6 +3,7 @@
 #include "documents/competency_document.h"
 #include "documents/job_profile_document.h"
 #include "documents/profile_document.h"
+#include "platform/text/files.h"
 #include "platform/text/folders.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
@@ -87,6 +88,8 @@ void TMainForm::RunCreationSteps() {
   session_.HeaderFolder = headerFolder;
   session_.WizardStep = 0;
   RunGuarded([&] { pellix::InstallNewHeaderPicture(headerFolder); });
+  // Copies of records and settings that a crashed save left behind.
+  pellix::RemoveStaleTemporaryFiles(programFolder, true);
 }
 
 void TMainForm::BuildLoginPanel(QWidget* central) {
@@ -400,7 +403,7 @@ void TMainForm::HotKeyPressed() {
     if (!session_.PasswordAccepted)
       return;
   }
-  // The export dialog (DatCsinalForm, modal) opens here when it lands.
+  emit exportRequested();
 }
 
 // --- Guide --------------------------------------------------------------------
@@ -524,13 +527,9 @@ void TMainForm::noteszszerkesztse1Click() { emit notebookRequested(false); }
 
 void TMainForm::BraskoOlvikkrse1Click() { emit interpretationGeneratorRequested(); }
 
-void TMainForm::aktulisjkvcsatolsa1Click() {
-  // The statistics dialog (StatForm, modal).
-}
+void TMainForm::aktulisjkvcsatolsa1Click() { emit statisticsRequested(); }
 
-void TMainForm::rgijkvekcsoportoscsatolsa1Click() {
-  // The group attach (CsopCsatForm, modal).
-}
+void TMainForm::rgijkvekcsoportoscsatolsa1Click() { emit groupAttachRequested(); }
 
 void TMainForm::SpeedButton12Click() {
   // As with the HTML document, a failed scoring shows no other examination's

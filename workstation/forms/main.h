@@ -91,6 +91,11 @@ signals:
   // The hot key's password prompt, unless it is already asking; the answer
   // is the session's PasswordAccepted.
   void hotKeyPasswordRequested();
+  // The statistics dialogs, modal: "aktuális jkv. csatolása", "régi jkv-ek
+  // csoportos csatolása", and the hot key's export of a record list.
+  void statisticsRequested();
+  void groupAttachRequested();
+  void exportRequested();
 
 protected:
   void closeEvent(QCloseEvent* event) override;

@@ -29,7 +29,7 @@ std::string TPwForm::StandardDatPath() const { return session_.Path(pellix::kPas
 
 void TPwForm::FormActivate() {
   lines_.clear();
-  lines_ = pellix::ReadTextLines(StandardDatPath());
+  lines_ = pellix::ReadTextLines(StandardDatPath(), pellix::kDataFileLimit);
   ui_->Edit1->clear();
   ui_->Edit2->clear();
   ui_->Edit3->clear();

@@ -10,7 +10,7 @@ std::optional<std::vector<std::string>> ReadExaminerList(const Session& session)
   const std::string path = ExaminerListPath(session);
   if (!FileExists(path))
     return std::nullopt;
-  return ReadTextLines(path);
+  return ReadTextLines(path, kDataFileLimit);
 }
 
 void WriteExaminerList(const Session& session, const std::vector<std::string>& names) {

@@ -13,7 +13,7 @@ std::string ReadHtmlEditorPath(const std::string& programFolder) {
   const std::string path = ConfigPath(programFolder);
   if (!FileExists(path))
     return {};
-  const auto lines = ReadTextLines(path);
+  const auto lines = ReadTextLines(path, kDataFileLimit);
   return lines.empty() ? std::string() : lines.front();
 }
 

@@ -7,7 +7,7 @@
 namespace pellix {
 
 std::optional<std::string> ReadNormStandard(const std::string& path) {
-  const std::vector<std::string> lines = ReadTextLines(path);
+  const std::vector<std::string> lines = ReadTextLines(path, kDataFileLimit);
   if (lines.empty() || TextBeforeEq(lines.front()) != "standard")
     return std::nullopt;
   return CfgValue(lines.front());

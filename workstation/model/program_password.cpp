@@ -6,6 +6,8 @@
 
 #include <sodium.h>
 
+#include <charconv>
+
 namespace pellix {
 namespace {
 
@@ -23,6 +25,36 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 Error BadPasswordFile(const std::string& file, const std::string& what) {
   return Error("Invalid password file (" + what + "): " + file);
+}
+
+// Reads the decimal number that text begins with, and moves past it.
+bool ReadNumber(std::string_view& text, unsigned long long& value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end == text.data())
+    return false;
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+  return true;
+}
+
+bool Skip(std::string_view& text, std::string_view expected) {
+  if (text.substr(0, expected.size()) != expected)
+    return false;
+  text.remove_prefix(expected.size());
+  return true;
+}
+
+// A hash costs what its text says: only the kind the program writes, with
+// limits no higher than the program's own, is worked out at a login.
+bool HashWithinOwnLimits(std::string_view hash) {
+  unsigned long long memoryKiB = 0;
+  unsigned long long passes = 0;
+  unsigned long long lanes = 0;
+  if (!Skip(hash, kHashPrefix) || !Skip(hash, "v=19$m=") || !ReadNumber(hash, memoryKiB) ||
+      !Skip(hash, ",t=") || !ReadNumber(hash, passes) || !Skip(hash, ",p=") || !ReadNumber(hash, lanes) ||
+      !Skip(hash, "$"))
+    return false;
+  return memoryKiB >= kMinHashMemoryKiB && memoryKiB <= kMaxHashMemoryKiB && passes >= 1 &&
+         passes <= kMaxHashPasses && lanes == 1;
 }
 
 } // namespace
@@ -95,11 +127,13 @@ StoredPassword ParsePasswordLine(const std::string& line, const std::string& fil
   }
   if (entry.compare(0, kHashPrefix.size(), kHashPrefix) != 0 || entry.size() >= crypto_pwhash_STRBYTES)
     throw BadPasswordFile(file, "unknown password entry in line 20");
+  if (!HashWithinOwnLimits(entry))
+    throw BadPasswordFile(file, "password hash in line 20 beyond the limits the program writes");
   return StoredPassword::FromHash(entry);
 }
 
 StoredPassword LoadProgramPassword(const std::string& standardDatPath) {
-  const std::vector<std::string> lines = ReadTextLines(standardDatPath);
+  const std::vector<std::string> lines = ReadTextLines(standardDatPath, kDataFileLimit);
   if (lines.size() < kPasswordLineNumber)
     throw BadPasswordFile(standardDatPath, "fewer than 20 lines");
   return ParsePasswordLine(lines[kPasswordLineNumber - 1], standardDatPath);

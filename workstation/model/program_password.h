@@ -58,9 +58,18 @@ inline constexpr const char* kPasswordFile = "standard.dat";
 inline constexpr std::size_t kPasswordLineNumber = 20;
 inline constexpr std::size_t kPasswordLinePrefix = 20;
 
+// The limits of a stored hash that a login works out: at most those the
+// program writes (libsodium's interactive limits: 2 passes over 64 MiB), and
+// one lane. A hash whose text asks for more (a forged line 20 could ask for
+// hours or a gigabyte) is no valid entry.
+inline constexpr unsigned long long kMaxHashPasses = 2;
+inline constexpr unsigned long long kMaxHashMemoryKiB = 64 * 1024;
+inline constexpr unsigned long long kMinHashMemoryKiB = 8;
+
 // Reads the password entry of a line 20 (either form). Throws Error when the
-// line has no character 21, the entry is of neither form, or the older form
-// holds no digits; file names the file in the message.
+// line has no character 21, the entry is of neither form, the older form
+// holds no digits, or a hash asks for more than the limits above; file names
+// the file in the message.
 StoredPassword ParsePasswordLine(const std::string& line, const std::string& file);
 // Reads standard.dat's line 20. Throws FileError when the file cannot be
 // read and Error when it has fewer than 20 lines or no valid entry.

@@ -3,8 +3,10 @@
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/text/text_reader.h"
+#include "platform/text/utf8.h"
 #include "shared/model/record_lines.h"
 #include "workstation/model/current_work.h"
+#include "workstation/model/personal_data.h"
 #include "workstation/model/record_tags.h"
 #include "workstation/model/results.h"
 #include "workstation/model/text_helpers.h"
@@ -42,7 +44,10 @@ void ReadAnswers(TextReader& reader, std::array<std::uint8_t, kItemCount + 1>& a
         throw ConversionError();
       answers[item++] = static_cast<std::uint8_t>(c - '0');
     }
-    reader.SkipLine();
+    // More answers than the line holds (301 or 1,000 of them) would vanish
+    // at the next save: such a record is broken. Trailing blanks are no answers.
+    if (reader.ReadLine().find_first_not_of(" \t") != std::string::npos)
+      throw ConversionError();
   }
 }
 
@@ -74,6 +79,18 @@ void ReadSections(const std::vector<std::string>& lines, std::size_t next, Recor
       next = lines.size();
     }
   }
+}
+
+// The code of a record is its file name up to the first ".": a name whose
+// code holds a character that the code check forbids (a line end, a tab) was
+// not written by this program and would split the lines and fields of the
+// files the code goes into.
+void RefuseForeignRecordName(const std::string& path) {
+  const auto forbidden = FindForbiddenCodeChar(TextBeforeDot(FileName(path)));
+  if (!forbidden)
+    return;
+  throw Error("A rekord kódja (a fájl neve az első pontig) tiltott karaktert tartalmaz (" +
+              VisibleControls(forbidden->character) + "), ezért nem tölthető be: " + VisibleControls(path));
 }
 
 } // namespace
@@ -145,9 +162,20 @@ void WriteRecord(Session& session, const std::string& code) {
 }
 
 bool ReadRecord(Session& session, const std::string& path) {
-  RecordContent content = NamingFile(path, [&] { return ParseRecord(ReadTextFile(path), path); });
-  WriteTextLines(OpinionFile(session), content.opinion);
-  WriteTextLines(NotebookFile(session), content.notebook);
+  LoadRecord(session, path);
+  return !session.ListExportActive && !session.GroupAttachActive;
+}
+
+ScoringStatus LoadRecord(Session& session, const std::string& path) {
+  RefuseForeignRecordName(path);
+  RecordContent content =
+      NamingFile(path, [&] { return ParseRecord(ReadTextFile(path, kRecordFileLimit), path); });
+  if (session.Batch) {
+    session.Batch->currentWorkPending = true;
+  } else {
+    WriteTextLines(OpinionFile(session), content.opinion);
+    WriteTextLines(NotebookFile(session), content.notebook);
+  }
 
   Examination& exam = session.Exam;
   exam.ExamCode = std::move(content.code);
@@ -170,8 +198,7 @@ bool ReadRecord(Session& session, const std::string& path) {
   ForgetExaminationExtras(session);
 
   session.Events.Notify(ModelEvent::RecordLoaded);
-  ComputeResults(session);
-  return !session.ListExportActive && !session.GroupAttachActive;
+  return ComputeResults(session);
 }
 
 RecordPreview PreviewRecord(const std::string& path, const std::string& headerFolder) {
@@ -183,7 +210,7 @@ RecordPreview PreviewRecord(const std::string& path, const std::string& headerFo
   if (FileExists(picturePath))
     preview.picture = ResolvePath(picturePath);
 
-  TextReader reader(ReadTextFile(path));
+  TextReader reader(ReadTextFile(path, kRecordFileLimit));
   const RecordHead head = NamingFile(path, [&] { return ReadHead(reader); });
   const std::string name = reader.ReadLine(); // with its leading blank
   for (int line = 2; line <= 5; ++line)

@@ -9,6 +9,7 @@
 // both throw the runtime's errors (FileError, ConversionError) for the error
 // box. A record that cannot be read leaves the open examination as it was.
 
+#include "core/scale_scoring.h"
 #include "workstation/model/session.h"
 
 #include <array>
@@ -38,7 +39,8 @@ struct RecordContent {
 
 // Parses a record's text (UTF-8, as decoded from the file); fileName gives
 // the code. A number in line 1 that is no number, and an answer line shorter
-// than its 90 (30) digits or holding another character, throw ConversionError
+// than its 90 (30) digits, longer (blanks aside) or holding another
+// character, throw ConversionError
 // (ReadRecord and PreviewRecord name the file in it).
 // The opinion runs up to the next "velem" or "notesz" tag line, so opinion
 // lines beginning with "<" are kept.
@@ -65,14 +67,20 @@ void WriteRecord(Session& session, const std::string& code);
 // Makes the record file at path the open examination: the personal data,
 // answers, code (from the file name), opinion and notebook; the date and the
 // examiner only when their tags are there. Writes aktualis/velem.txt and
-// aktualis/notesz.txt, clears the notebook's HTML blocks and the pair help
-// files and pictures (they belonged to the examination open before), runs
-// session.RecordLoaded and scores (ComputeResults). CurrentItem and
+// aktualis/notesz.txt (inside RunRecordBatch the batch writes them once, for
+// the record open at its end), clears the notebook's HTML blocks and the pair
+// help files and pictures (they belonged to the examination open before),
+// runs session.RecordLoaded and scores (ComputeResults). CurrentItem and
 // BookletMode stay. Returns true when the caller shows the personal-data
 // dialog next (neither ListExportActive nor GroupAttachActive is set).
 // Throws FileError or ConversionError; a file that cannot be read or parsed
-// changes nothing.
+// changes nothing. A file whose code (its name up to the first ".") holds a
+// character that the code check forbids is refused (Error naming the file)
+// before it is read.
 bool ReadRecord(Session& session, const std::string& path);
+// ReadRecord for the batches, which need to know whether the record was
+// scored: a failed scoring leaves scores that are not this record's.
+ScoringStatus LoadRecord(Session& session, const std::string& path);
 
 // The head of a record for the open-record dialog.
 struct RecordPreview {

@@ -57,7 +57,7 @@ ScaleKeyStrings BuildScaleKeyStrings(const std::vector<ScaleKey>& keys) {
 ScaleKeyStrings LabelOnlyKeyStrings() { return BuildScaleKeyStrings(std::vector<ScaleKey>(kBaseScaleCount)); }
 
 ScaleKeyStrings LoadScaleKeyStrings(const std::string& programFolder) {
-  const std::string text = ReadTextFile(programFolder + "skala.txt");
+  const std::string text = ReadTextFile(programFolder + "skala.txt", kDataFileLimit);
   try {
     return BuildScaleKeyStrings(ParseScaleKeys(text));
   } catch (const ConversionError& error) {

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::vector<std::string> lines =
-        pellix::FileExists(path) ? pellix::ReadTextLines(path) : NewPasswordFile();
+        pellix::FileExists(path) ? pellix::ReadTextLines(path, pellix::kDataFileLimit) : NewPasswordFile();
     pellix::SetPasswordLine(lines, pellix::HashPassword(password), path);
     pellix::WriteTextLines(path, lines);
   } catch (const pellix::Error& error) {
