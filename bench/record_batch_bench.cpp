@@ -1,11 +1,17 @@
 // Loading and scoring a batch of records, as the group attach and the export
-// do: the cost per record must not grow with the number of records.
-// Each load replaces three files (aktualis/velem.txt, aktualis/notesz.txt,
-// jub.out), each synced to disk, so on a disk the real time is mostly the
-// disk's; TMPDIR=/dev/shm shows the program's own cost.
+// do: the cost per record must not grow with the number of records. The
+// export runs through the real path (ExportRecordList: the list file, each
+// record read, parsed and scored, its line appended to stat/A_sum.dat, and
+// stat/_sum.dat, jub.out and the current-work files written once at the
+// end), beside the raw floor of the same run: the same record files read
+// once and the same output bytes written once.
+// TMPDIR picks the disk: /dev/shm shows the program's own cost, an ordinary
+// folder adds the disk's.
 
 #include "platform/text/cp1250.h"
 #include "platform/text/files.h"
+#include "platform/text/messages.h"
+#include "workstation/model/record_export.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/results.h"
 
@@ -15,6 +21,8 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -70,22 +78,31 @@ private:
   std::vector<std::string> paths_;
 };
 
-void BM_LoadAndScoreBatch(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const BatchFolder batch(n);
+// Seconds per record (shown with an SI prefix: 1.2m is 1.2 ms).
+void CountRecords(benchmark::State& state, int n) {
+  state.SetItemsProcessed(state.iterations() * n);
+  state.counters["per_record"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+pellix::Session BatchSession(const BatchFolder& batch) {
   pellix::Session session;
   session.ProgramFolder = batch.folder();
   session.NormStandard = "2000";
+  return session;
+}
+
+void BM_LoadAndScoreBatch(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const BatchFolder batch(n);
+  pellix::Session session = BatchSession(batch);
   for (auto _ : state) {
     pellix::RunRecordBatch(session, pellix::RecordBatch::ListExport, [&] {
       for (const std::string& path : batch.paths())
         pellix::ReadRecord(session, path);
     });
   }
-  state.SetItemsProcessed(state.iterations() * n);
-  // Seconds per record (shown with an SI prefix: 1.2m is 1.2 ms).
-  state.counters["per_record"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  CountRecords(state, n);
 }
 BENCHMARK(BM_LoadAndScoreBatch)
     ->Arg(1000)
@@ -93,6 +110,73 @@ BENCHMARK(BM_LoadAndScoreBatch)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// A folder of n records with a session on it whose messages are kept quiet.
+struct ExportFolder {
+  explicit ExportFolder(int n) : batch(n), session(BatchSession(batch)) {}
+
+  // The export as its dialog runs it: the list file, then the export.
+  void Export() {
+    pellix::SaveExportList(session, batch.paths());
+    pellix::ExportRecordList(session, pellix::ExportListFile(session));
+  }
+
+  BatchFolder batch;
+  pellix::Session session;
+  pellix::RecordingMessageSink quiet;
+  pellix::ScopedMessageSink scoped{quiet};
+};
+
+void ExportSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+}
+
+// The export of the whole folder, as the export dialog runs it.
+void BM_ExportRecordList(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  ExportFolder folder(n);
+  for (auto _ : state) {
+    folder.Export();
+    state.PauseTiming();
+    pellix::DeleteFile(pellix::ExportStatisticsFile(folder.session)); // each run starts from the same folder
+    state.ResumeTiming();
+  }
+  CountRecords(state, n);
+}
+BENCHMARK(BM_ExportRecordList)->Apply(ExportSizes);
+
+// The floor of the export: the same record files read once, and the same
+// bytes of every file the export writes written once, with the same care:
+// stat/A_sum.dat appended, stat/_sum.dat replaced and synced (a statistics
+// file), jub.out, the current-work files and the list replaced as scratch.
+void BM_ExportFloor(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  ExportFolder folder(n);
+  folder.Export();
+  const std::string& root = folder.batch.folder();
+  const std::string exported = pellix::ReadFileBytes(pellix::ExportStatisticsFile(folder.session));
+  const std::string sum = pellix::ReadFileBytes(root + "stat/_sum.dat");
+  std::vector<std::pair<std::string, std::string>> scratch;
+  for (const char* file : {"sum.list", "jub.out", "aktualis/velem.txt", "aktualis/notesz.txt"})
+    scratch.emplace_back(root + "floor-" + std::to_string(scratch.size()),
+                         pellix::ReadFileBytes(root + file));
+  const std::string target = root + "stat/floor.dat";
+  for (auto _ : state) {
+    std::size_t read = 0;
+    for (const std::string& path : folder.batch.paths())
+      read += pellix::ReadFileBytes(path).size();
+    benchmark::DoNotOptimize(read);
+    pellix::AppendFileBytes(target, exported);
+    pellix::ReplaceFileBytes(root + "stat/floor_sum.dat", sum);
+    for (const auto& [path, bytes] : scratch)
+      pellix::ReplaceFileBytes(path, bytes, pellix::Durability::Scratch);
+    state.PauseTiming();
+    pellix::DeleteFile(target);
+    state.ResumeTiming();
+  }
+  CountRecords(state, n);
+}
+BENCHMARK(BM_ExportFloor)->Apply(ExportSizes);
 
 } // namespace
 

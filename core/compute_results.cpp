@@ -18,14 +18,14 @@ ScoringRecord ScoringInput(const Examination& exam) {
 }
 
 ScoringStatus ComputeResults(const Examination& exam, const std::string& programFolder,
-                             const std::string& normStandard, ScoreSet& scores, StatisticsBuffer* batch) {
-  if (ScoreScales(ScoringInput(exam), programFolder, normStandard, scores) == ScoringStatus::Failed) {
+                             const std::string& normStandard, ScoreSet& scores, ScoringBatch* batch) {
+  if (ScoreScales(ScoringInput(exam), programFolder, normStandard, scores, batch) == ScoringStatus::Failed) {
     ShowMessage("Hibás számolás.");
     return ScoringStatus::Failed;
   }
   const std::string path = StatisticsSumPath(programFolder);
   StatisticsBuffer single;
-  StatisticsBuffer& buffer = batch ? *batch : single;
+  StatisticsBuffer& buffer = batch ? batch->statistics : single;
   if (!buffer.Loaded())
     buffer.Load(path);
   buffer.Upsert(exam.ExamCode, StatisticsLine(exam, scores));

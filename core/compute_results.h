@@ -6,7 +6,7 @@
 #include "core/examination.h"
 #include "core/scale_scoring.h"
 #include "core/score_set.h"
-#include "core/statistics_file.h"
+#include "core/scoring_batch.h"
 
 #include <string>
 
@@ -21,11 +21,12 @@ ScoringRecord ScoringInput(const Examination& exam);
 // When the scoring fails, shows "Hibás számolás." after the scoring's own
 // message and returns Failed with stat/_sum.dat untouched. Otherwise the
 // examination's statistics line goes into stat/_sum.dat: read, changed and
-// replaced at once, or, when batch is given, kept in that buffer (loaded from
-// the file at its first use) for the batch to save once when it ends.
+// replaced at once, or, when batch is given, kept in the batch's buffer
+// (loaded from the file at its first use) for the batch to save once when it
+// ends; the batch also keeps the parsed data files and jub.out.
 // Errors of the data files or of writing throw (ConversionError, FileError).
 ScoringStatus ComputeResults(const Examination& exam, const std::string& programFolder,
                              const std::string& normStandard, ScoreSet& scores,
-                             StatisticsBuffer* batch = nullptr);
+                             ScoringBatch* batch = nullptr);
 
 } // namespace pellix

@@ -1,6 +1,7 @@
 #include "core/scale_scoring.h"
 
 #include "core/scale_files.h"
+#include "core/scoring_batch.h"
 #include "core/text_profile.h"
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
@@ -154,16 +155,28 @@ void SetDerivedCodes(ScoreSet& scores, ScaleRange group) {
     scores.ScaleCodes[k] = kDerivedCodes[k - kBaseScaleCount - 1];
 }
 
+// The parsed content of a data file: what the batch kept, or the file read and
+// parsed into kept. Nothing, after the missing file's message, when the file
+// cannot be opened; a fault of its content throws and keeps nothing.
+template <typename T, typename Parse>
+const T* DataFile(std::optional<T>& kept, const std::string& path, const char* missingMessage, Parse parse) {
+  if (!kept)
+    kept = LoadDataFile(path, missingMessage, parse);
+  return kept ? &*kept : nullptr;
+}
+
 ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
-                       const std::string& normStandard, ScoreSet& scores) {
-  const auto keys = LoadDataFile(folder + "skala.txt", "Nem találom a SKALA.TXT fájlt!", ParseScaleKeys);
+                       const std::string& normStandard, ScoreSet& scores, ScoringBatch& data) {
+  const auto* keys =
+      DataFile(data.scaleKeys, folder + "skala.txt", "Nem találom a SKALA.TXT fájlt!", ParseScaleKeys);
   if (!keys)
     return ScoringStatus::Failed;
   const RawValues raw = ScoreRaw(record, *keys, scores);
 
   const bool standard1980 = normStandard == "1980";
-  const auto norms = LoadDataFile(folder + (standard1980 ? "stand.dat" : "stand2000.dat"),
-                                  "Nem találom a STAND.DAT fájlt.", ParseNormTable);
+  const auto* norms = DataFile(standard1980 ? data.norms1980 : data.norms2000,
+                               folder + (standard1980 ? "stand.dat" : "stand2000.dat"),
+                               "Nem találom a STAND.DAT fájlt.", ParseNormTable);
   if (!norms)
     return ScoringStatus::Failed;
   ScoreBaseT(record, raw, *norms, standard1980 ? "STAND.DAT" : "STAND2000.DAT", scores);
@@ -171,8 +184,8 @@ ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
   ScoreFactors(scores);
   SetDerivedCodes(scores, kFactorScales);
 
-  const auto triples =
-      LoadDataFile(folder + "vezind.dat", "Nem találom a VEZIND.DAT fájlt.", ParseLeaderTriples);
+  const auto* triples = DataFile(data.leaderTriples, folder + "vezind.dat", "Nem találom a VEZIND.DAT fájlt.",
+                                 ParseLeaderTriples);
   if (!triples)
     return ScoringStatus::Failed;
   ScoreLeaders(*triples, scores);
@@ -181,10 +194,14 @@ ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
   ScoreBigFive(scores);
   SetDerivedCodes(scores, kBigFiveScales);
 
-  const auto profile = LoadDataFile(folder + "tab.txt", "Nem találom a TAB.TXT fájlt!", ParseProfileTemplate);
-  if (!profile)
+  if (!DataFile(data.profileTemplate, folder + "tab.txt", "Nem találom a TAB.TXT fájlt!",
+                ParseProfileTemplate))
     return ScoringStatus::Failed;
-  WriteTextLines(folder + "jub.out", TextProfileLines(record, scores, *profile));
+  // Copied in place: a batch keeps one profile and overwrites it per record.
+  if (!data.textProfile)
+    data.textProfile.emplace();
+  data.textProfile->record = record;
+  data.textProfile->scores = scores;
   return ScoringStatus::Done;
 }
 
@@ -197,11 +214,16 @@ int EducationCategory(int schooling) {
 }
 
 ScoringStatus ScoreScales(const ScoringRecord& record, const std::string& programFolder,
-                          const std::string& normStandard, ScoreSet& scores) {
+                          const std::string& normStandard, ScoreSet& scores, ScoringBatch* batch) {
   for (int k = 1; k <= kBaseScaleCount; ++k)
     scores.RawScores[k] = 0;
+  ScoringBatch single;
   try {
-    return ScoreAll(record, programFolder, normStandard, scores);
+    const ScoringStatus status =
+        ScoreAll(record, programFolder, normStandard, scores, batch ? *batch : single);
+    if (!batch && status == ScoringStatus::Done)
+      single.SaveTextProfile(programFolder);
+    return status;
   } catch (const DataFileFault& fault) {
     ShowMessage(fault.what());
     return ScoringStatus::Failed;

@@ -3,7 +3,8 @@
 // the norm table of the chosen standard (stand.dat or stand2000.dat) and the
 // leader-scale triples (vezind.dat), giving the ScoreSet: 21 raw scores and
 // 36 T scores. Every run reads the data files anew and ends by writing the
-// text profile jub.out. Needs no session: the client and tests call it too.
+// text profile jub.out, unless it is part of a batch (core/scoring_batch.h).
+// Needs no session: the client and tests call it too.
 
 #include "core/examination.h"
 #include "core/score_set.h"
@@ -13,6 +14,8 @@
 #include <string>
 
 namespace pellix {
+
+struct ScoringBatch;
 
 // The scoring's input, filled from the open examination by ComputeResults.
 struct ScoringRecord {
@@ -41,8 +44,9 @@ int EducationCategory(int schooling);
 // returns Failed; so does a data file that breaks its limits (the message
 // names the file and the fault). A number that cannot be read throws
 // ConversionError, a read or write error FileError; the results are then
-// partly updated.
+// partly updated. With a batch, the data files are parsed only at their first
+// use in the batch, and jub.out is left to the batch to write when it ends.
 ScoringStatus ScoreScales(const ScoringRecord& record, const std::string& programFolder,
-                          const std::string& normStandard, ScoreSet& scores);
+                          const std::string& normStandard, ScoreSet& scores, ScoringBatch* batch = nullptr);
 
 } // namespace pellix

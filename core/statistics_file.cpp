@@ -38,6 +38,11 @@ void StatisticsBuffer::Upsert(const std::string& code, std::string line) {
   Index(lines_.size() - 1);
 }
 
+const std::string* StatisticsBuffer::LineOf(const std::string& code) const {
+  const auto found = firstLineOf_.find(code);
+  return found == firstLineOf_.end() ? nullptr : &lines_[found->second];
+}
+
 void StatisticsBuffer::AppendText(std::string_view text) {
   for (std::string& line : SplitLines(text)) {
     lines_.push_back(std::move(line));

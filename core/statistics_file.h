@@ -36,6 +36,9 @@ public:
   void Save(const std::string& path) const;
 
   const std::vector<std::string>& Lines() const { return lines_; }
+  // The first line whose first field is code (the header passed over);
+  // nullptr when there is none.
+  const std::string* LineOf(const std::string& code) const;
 
 private:
   void Index(std::size_t line);

@@ -1,5 +1,9 @@
 #include "core/statistics_line.h"
 
+#include "platform/text/utf8.h"
+
+#include <charconv>
+
 namespace pellix {
 namespace {
 
@@ -16,12 +20,22 @@ std::string ScoreColumnNames() {
   return names;
 }
 
+void AppendNumber(std::string& text, long long number) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  text.append(digits, end);
+}
+
+// The 57 scores, separated by tabs; a line is built often in a batch.
 std::string ScoreFields(const ScoreSet& scores) {
   std::string fields;
-  for (int k = 1; k <= kBaseScaleCount; ++k)
-    fields += std::to_string(scores.RawScores[k]) + "\t";
+  fields.reserve(4 * kBaseScaleCount + 4 * kScaleCount);
+  for (int k = 1; k <= kBaseScaleCount; ++k) {
+    AppendNumber(fields, scores.RawScores[k]);
+    fields += '\t';
+  }
   for (int k = 1; k <= kScaleCount; ++k) {
-    fields += std::to_string(scores.TScores[k]);
+    AppendNumber(fields, scores.TScores[k]);
     if (k < kScaleCount)
       fields += '\t';
   }
@@ -29,8 +43,12 @@ std::string ScoreFields(const ScoreSet& scores) {
 }
 
 std::string PersonFields(const Examination& exam) {
-  return std::string(exam.IsMale ? "1" : "2") + "\t" + std::to_string(exam.Age) + "\t" +
-         std::to_string(exam.Schooling) + "\t";
+  std::string fields = exam.IsMale ? "1\t" : "2\t";
+  AppendNumber(fields, exam.Age);
+  fields += '\t';
+  AppendNumber(fields, exam.Schooling);
+  fields += '\t';
+  return fields;
 }
 
 } // namespace
@@ -38,7 +56,11 @@ std::string PersonFields(const Examination& exam) {
 std::string StatisticsHeader() { return "Kod\tdatum\tnem\tkor\tisk\t" + ScoreColumnNames(); }
 
 std::string StatisticsLine(const Examination& exam, const ScoreSet& scores) {
-  return exam.ExamCode + "\t" + exam.ExamDate + "\t" + PersonFields(exam) + ScoreFields(scores);
+  // The date is free text (the dialog's field, a record's date line): a tab
+  // or line end in it would forge fields or lines, so its control characters
+  // are written out ("\t"). The code's own check keeps them out of the code.
+  return exam.ExamCode + "\t" + VisibleControls(exam.ExamDate) + "\t" + PersonFields(exam) +
+         ScoreFields(scores);
 }
 
 std::string UndatedStatisticsHeader() { return "Kod\tnem\tkor\tisk\t" + ScoreColumnNames(); }

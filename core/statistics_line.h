@@ -14,6 +14,8 @@ namespace pellix {
 // "Kod", "datum", "nem", "kor", "isk" and the 57 score column names (62 fields).
 std::string StatisticsHeader();
 // Code, date text, sex ("1"/"2"), age, schooling, RawScores 1..21, TScores 1..36.
+// Control characters of the date are written out as VisibleControls does
+// ("\t", "\n", "\xNN"): no field or line of the file comes from a date.
 std::string StatisticsLine(const Examination& exam, const ScoreSet& scores);
 
 // The undated layout of user statistics files: the same without "datum" and

@@ -18,7 +18,16 @@ from:
 
 The text fields carry a placeholder as their stored result until the links
 are refreshed, so a document that was not refreshed never shows another
-examination's data. The pictures are not stored in the template (\\d): the
+examination's data.
+
+The linked texts are Windows-1250 with CR LF, the current-work files' format.
+A Word field has no place for a character set, and LibreOffice (checked with
+7.4) reads a linked text in the character set of its locale: under a UTF-8
+locale every accented letter shows as a replacement character, and a one-line
+text with accented letters is taken for UTF-16 under any locale. Its own
+section links do not help: they keep a filter name ("Text (encoded)") but no
+filter options, so the encoding cannot be chosen there either (see
+data/README.md). The pictures are not stored in the template (\\d): the
 word processor reads them from the files.
 
 LibreOffice writes the file: this script describes the document as a flat

@@ -21,6 +21,13 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+// The end of the run of ASCII bytes that begins at pos.
+std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80)
+    ++pos;
+  return pos;
+}
+
 } // namespace
 
 char32_t Cp1250ByteToChar(unsigned char byte) {
@@ -39,8 +46,15 @@ int CharToCp1250Byte(char32_t ch) {
 std::string Cp1250ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char c : bytes)
-    AppendUtf8(out, Cp1250ByteToChar(static_cast<unsigned char>(c)));
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    // A run of ASCII is the same in both encodings.
+    const std::size_t run = AsciiRunEnd(bytes, pos);
+    out.append(bytes, pos, run - pos);
+    if (run < bytes.size())
+      AppendUtf8(out, Cp1250ByteToChar(static_cast<unsigned char>(bytes[run])));
+    pos = run + 1;
+  }
   return out;
 }
 
@@ -49,6 +63,11 @@ std::string Utf8ToCp1250(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    const std::size_t run = AsciiRunEnd(utf8, pos);
+    out.append(utf8, pos, run - pos);
+    pos = run;
+    if (pos == utf8.size())
+      break;
     const char32_t ch = NextUtf8(utf8, pos);
     const int byte = ch == kInvalidChar ? -1 : CharToCp1250Byte(ch);
     out.push_back(byte < 0 ? '?' : static_cast<char>(byte));

@@ -214,7 +214,7 @@ void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive) {
   }
 }
 
-void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durability durability) {
   const std::string real = ResolvePath(path);
   RefuseWriteProtected(real, path);
   const auto slash = real.find_last_of('/');
@@ -230,7 +230,7 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
     const mode_t mode = ::stat(real.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t{0644};
     ::fchmod(fd, mode);
     WriteAll(fd, bytes, path);
-    if (::fsync(fd) != 0)
+    if (durability == Durability::Synced && ::fsync(fd) != 0)
       throw FileError::FromErrno(errno, path);
   } catch (...) {
     ::close(fd);
@@ -311,8 +311,8 @@ std::string ReadTextFile(const std::string& path, const ReadLimit& limit) {
   return Cp1250ToUtf8(ReadFileBytes(path, limit));
 }
 
-void ReplaceTextFile(const std::string& path, std::string_view utf8) {
-  ReplaceFileBytes(path, Utf8ToCp1250(utf8));
+void ReplaceTextFile(const std::string& path, std::string_view utf8, Durability durability) {
+  ReplaceFileBytes(path, Utf8ToCp1250(utf8), durability);
 }
 
 std::vector<std::string> ReadTextLines(const std::string& path) { return SplitLines(ReadTextFile(path)); }
@@ -321,8 +321,8 @@ std::vector<std::string> ReadTextLines(const std::string& path, const ReadLimit&
   return SplitLines(ReadTextFile(path, limit));
 }
 
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  ReplaceTextFile(path, JoinLinesCrLf(lines));
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines, Durability durability) {
+  ReplaceTextFile(path, JoinLinesCrLf(lines), durability);
 }
 
 void AppendToFile(const std::string& path, std::string_view utf8) {

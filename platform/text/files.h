@@ -40,11 +40,17 @@ inline constexpr ReadLimit kDataFileLimit{1u << 20, "a data file is a few kiloby
 // kAnyFileLimit holds.
 std::string ReadFileBytes(const std::string& path);
 std::string ReadFileBytes(const std::string& path, const ReadLimit& limit);
+// Whether a replacement reaches the disk before it takes the old file's
+// place: records, statistics files and settings do (the default); scratch
+// copies that the program writes again from what it holds (jub.out, the
+// current-work files after a batch, the export list) need not wait for it.
+enum class Durability { Synced, Scratch };
 // Writes bytes to a temporary file in the same folder, then renames it over
 // path: a failure leaves the old file whole. An existing file without write
 // permission (by its mode bits, for root too) is refused with "File access
 // denied" and left as it was; otherwise the new file keeps the old one's mode.
-void ReplaceFileBytes(const std::string& path, std::string_view bytes);
+void ReplaceFileBytes(const std::string& path, std::string_view bytes,
+                      Durability durability = Durability::Synced);
 // A save writes a temporary file named ".pellix-save-<process id>-XXXXXX"
 // beside its target. A kill or a crash during the save leaves it behind: it
 // holds a whole copy of the data. Removes from folder (and the folders below
@@ -68,10 +74,12 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 // Whole text files, decoded from / encoded to Windows-1250 (UTF-8 in memory).
 std::string ReadTextFile(const std::string& path);
 std::string ReadTextFile(const std::string& path, const ReadLimit& limit);
-void ReplaceTextFile(const std::string& path, std::string_view utf8);
+void ReplaceTextFile(const std::string& path, std::string_view utf8,
+                     Durability durability = Durability::Synced);
 std::vector<std::string> ReadTextLines(const std::string& path);
 std::vector<std::string> ReadTextLines(const std::string& path, const ReadLimit& limit);
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    Durability durability = Durability::Synced);
 // Appends text to a file that is created when missing.
 void AppendToFile(const std::string& path, std::string_view utf8);
 

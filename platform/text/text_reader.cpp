@@ -71,13 +71,14 @@ double TextReader::ReadReal() {
 }
 
 std::string TextReader::ReadChars(std::size_t count) {
-  std::string out;
+  const std::size_t start = pos_;
   for (std::size_t i = 0; i < count && !AtEol(); ++i) {
-    const std::size_t before = pos_;
-    NextUtf8(text_, pos_);
-    out.append(text_, before, pos_ - before);
+    if (static_cast<unsigned char>(text_[pos_]) < 0x80)
+      ++pos_; // a one-byte character
+    else
+      NextUtf8(text_, pos_);
   }
-  return out;
+  return text_.substr(start, pos_ - start);
 }
 
 bool TextReader::AtEol() const { return pos_ >= text_.size() || text_[pos_] == '\r' || text_[pos_] == '\n'; }

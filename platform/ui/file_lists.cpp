@@ -100,9 +100,13 @@ void DirectoryListBox::Fill() {
   }
   setCurrentRow(count() - 1);
   QDir dir(directory_);
-  const QStringList subs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QString& sub : subs)
-    add(sub, dir.filePath(sub), level);
+  // The filter lets a link to a device (/dev/zero) through as a folder:
+  // only what is a folder once its links are followed is listed.
+  const QFileInfoList subs =
+      dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QFileInfo& sub : subs)
+    if (sub.isDir())
+      add(sub.fileName(), dir.filePath(sub.fileName()), level);
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {}
@@ -140,6 +144,50 @@ QString FileListBox::FileName() const {
   if (!item || !item->isSelected())
     return {};
   return QDir(directory_).filePath(item->text());
+}
+
+QStringList FileListBox::SelectedNames() const {
+  QStringList names;
+  for (int row = 0; row < count(); ++row)
+    if (item(row)->isSelected())
+      names << item(row)->text();
+  return names;
+}
+
+QStringList FileListBox::SelectedPaths() const {
+  QStringList paths;
+  const QDir dir(directory_);
+  for (const QString& name : SelectedNames())
+    paths << dir.filePath(name);
+  return paths;
+}
+
+FilterComboBox::FilterComboBox(QWidget* parent) : QComboBox(parent) {
+  connect(this, &QComboBox::currentIndexChanged, this, &FilterComboBox::ApplyMask);
+}
+
+void FilterComboBox::SetFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  clear();
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    addItem(parts[i], parts[i + 1]);
+  ApplyMask();
+}
+
+void FilterComboBox::SetFileList(FileListBox* fileList) {
+  fileList_ = fileList;
+  ApplyMask();
+}
+
+QString FilterComboBox::Mask() const {
+  const QString mask = currentData().toString();
+  // "*.*" stands for every file, also those without a dot in their name.
+  return mask.isEmpty() || mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
+}
+
+void FilterComboBox::ApplyMask() {
+  if (fileList_)
+    fileList_->SetMask(Mask());
 }
 
 } // namespace pellix::ui

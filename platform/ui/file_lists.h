@@ -63,10 +63,32 @@ public:
   void Update();
   // The full path of the chosen file; empty when none is chosen.
   QString FileName() const;
+  // The selected files' names (without folder) and full paths, in list order
+  // (for a list whose selection mode allows several).
+  QStringList SelectedNames() const;
+  QStringList SelectedPaths() const;
 
 private:
   QString directory_;
   QString mask_ = QStringLiteral("*");
+};
+
+// The file-type filter of a file list: a filter text "description|mask|..."
+// gives one entry a pair; choosing an entry sets the file list's mask.
+class FilterComboBox : public QComboBox {
+  Q_OBJECT
+public:
+  explicit FilterComboBox(QWidget* parent = nullptr);
+
+  void SetFilter(const QString& filter);
+  void SetFileList(FileListBox* fileList);
+  // The mask of the chosen entry; "*" for "*.*" and when there is none.
+  QString Mask() const;
+
+private:
+  void ApplyMask();
+
+  FileListBox* fileList_ = nullptr;
 };
 
 } // namespace pellix::ui

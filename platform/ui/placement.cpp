@@ -10,9 +10,14 @@
 namespace pellix::ui {
 
 void ShowMaximized(QWidget& window) {
+  Maximize(window);
+  window.show();
+}
+
+void Maximize(QWidget& window) {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     window.setGeometry(screen->availableGeometry());
-  window.showMaximized();
+  window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
 void CentreOnScreen(QWidget& window) {

@@ -9,6 +9,8 @@ namespace pellix::ui {
 // maximised state alone does nothing, so the window first takes the screen's
 // available area.
 void ShowMaximized(QWidget& window);
+// The same without showing it: for a window that is then shown modally.
+void Maximize(QWidget& window);
 
 // Moves the window, at the size its layout gives it now, to the centre of the
 // screen (the screen size of the installed services).

@@ -148,6 +148,9 @@ void DesktopServices::SetClipboardImage(const QImage& image) {
 
 void DesktopServices::Beep() { QApplication::beep(); }
 
+// exit(), not quit(): quit() would first ask every window to close.
+void DesktopServices::EndProgram() { QCoreApplication::exit(0); }
+
 QSize DesktopServices::ScreenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().size() : QSize(1024, 768);

@@ -48,6 +48,10 @@ public:
 
   virtual void Beep() = 0;
   virtual QSize ScreenSize() = 0;
+
+  // Tells the program to end: it ends when the running handler returns, with
+  // no close query and no further window.
+  virtual void EndProgram() = 0;
 };
 
 // The real desktop.
@@ -69,6 +73,7 @@ public:
   void SetClipboardImage(const QImage& image) override;
   void Beep() override;
   QSize ScreenSize() override;
+  void EndProgram() override;
 };
 
 // The installed services (the desktop unless a test installed its own).

@@ -27,7 +27,7 @@ protected:
     exam.ExamDate = "2003.05.12.";
   }
 
-  ScoringStatus Compute(const std::string& code, StatisticsBuffer* batch = nullptr) {
+  ScoringStatus Compute(const std::string& code, ScoringBatch* batch = nullptr) {
     exam.ExamCode = code;
     return ComputeResults(exam, fx.folder.path(), "2000", scores, batch);
   }
@@ -68,6 +68,15 @@ TEST(StatisticsLine, FieldsOfTheLineInOrder) {
   EXPECT_TRUE(line.ends_with("\t131\t-3\t133\t134\t135\t136"));
   EXPECT_EQ(UndatedStatisticsLine(exam, scores),
             "ABC12\t2\t34\t12\t" + line.substr(line.find("\t1\t2\t3\t") + 1));
+}
+
+TEST(StatisticsLine, ControlCharactersOfTheDateAreWrittenOut) {
+  Examination exam = test::SampleExamination();
+  exam.ExamDate = "2024.\t05\r\n12.\x7F";
+  const std::string line = StatisticsLine(exam, ScoreSet{});
+  EXPECT_EQ(FieldCount(line), 62u);
+  EXPECT_EQ(line.find_first_of("\r\n\x7F"), std::string::npos);
+  EXPECT_EQ(line.rfind("ABC12\t2024.\\t05\\r\\n12.\\x7F\t2\t", 0), 0u);
 }
 
 TEST_F(ComputeResultsTest, FirstScoringCreatesTheFileWithHeaderAndLine) {
@@ -118,10 +127,10 @@ TEST_F(ComputeResultsTest, OnlyTheFirstLineOfACodeIsReplaced) {
   const std::string start = StatisticsHeader() + "\r\nA\tfirst\r\nB\tother\r\nA\tsecond\r\n";
   for (const bool inBatch : {false, true}) {
     fx.folder.Write("stat/_sum.dat", start);
-    StatisticsBuffer batch;
+    ScoringBatch batch;
     ASSERT_EQ(Compute("A", inBatch ? &batch : nullptr), ScoringStatus::Done);
     if (inBatch)
-      batch.Save(fx.folder / "stat/_sum.dat");
+      batch.SaveStatistics(fx.folder.path());
     const auto lines = StatLines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], StatisticsLine(exam, scores)) << inBatch;
@@ -211,13 +220,13 @@ TEST_F(ComputeResultsTest, BatchBufferGivesTheSameFileAsAWritePerScoring) {
 
   fx.folder.Write("stat/_sum.dat", start);
   exam.Age = 30;
-  StatisticsBuffer batch;
+  ScoringBatch batch;
   for (const char* code : codes) {
     exam.Age = static_cast<std::uint8_t>(exam.Age + 1);
     ASSERT_EQ(Compute(code, &batch), ScoringStatus::Done);
   }
   EXPECT_EQ(fx.folder.Read("stat/_sum.dat"), start); // nothing written during the batch
-  batch.Save(fx.folder / "stat/_sum.dat");
+  batch.SaveStatistics(fx.folder.path());
   EXPECT_EQ(fx.folder.Read("stat/_sum.dat"), perScoring);
 }
 

@@ -40,6 +40,7 @@ public:
   void SetClipboardImage(const QImage& image) override { clipboardImage = image; }
   void Beep() override { ++beeps; }
   QSize ScreenSize() override { return screenSize; }
+  void EndProgram() override { programEnded = true; }
 
   // Forgets every record and prepared answer.
   void Reset();
@@ -58,6 +59,7 @@ public:
   QString clipboardText;
   QImage clipboardImage;
   int beeps = 0;
+  bool programEnded = false;
   QSize screenSize{1024, 768};
 
   // Prepared answers, used first to last; when empty: Ok / Yes, cancelled

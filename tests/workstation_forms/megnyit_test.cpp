@@ -18,6 +18,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace {
 
 using pellix::test::Fakes;
@@ -69,6 +71,29 @@ TEST(MegnyitForm, AFolderThatHasGoneIsReportedAndTheListStays) {
   emit folders->itemActivated(sub.front());
   ASSERT_EQ(Fakes().boxes.size(), 1u);
   EXPECT_EQ(folders->Directory(), archive);
+}
+
+// Only folders are offered as folders: a link to a folder is one, a link to
+// a device, a pipe, a dangling link and a plain file are not.
+TEST(MegnyitForm, TheFolderListHoldsOnlyFolders) {
+  Fakes().Reset();
+  pellix::test::TempFolder folder;
+  pellix::Session session;
+  session.ProgramFolder = folder.path();
+  folder.MakeFolder("archivum/regi");
+  folder.MakeFolder("masik");
+  folder.Write("archivum/sima", "");
+  namespace fs = std::filesystem;
+  fs::create_directory_symlink(folder / "masik", folder / "archivum/mutato");
+  fs::create_symlink("/dev/zero", folder / "archivum/nulla");
+  fs::create_symlink(folder / "nincs", folder / "archivum/lelog");
+  ASSERT_EQ(mkfifo((folder / "archivum/cso").c_str(), 0600), 0);
+  TMegnyitForm form(session);
+  auto* folders = form.findChild<pellix::ui::DirectoryListBox*>("DirectoryListBox1");
+  QStringList subs;
+  for (int row = folders->currentRow() + 1; row < folders->count(); ++row)
+    subs << folders->item(row)->text().trimmed();
+  EXPECT_EQ(subs.join(QLatin1Char(',')).toStdString(), "mutato,regi");
 }
 
 // The head of a record: sex, age, schooling and name, four answer lines and

@@ -9,6 +9,7 @@
 #include "workstation/model/results.h"
 
 #include <filesystem>
+#include <map>
 
 namespace pellix::test {
 namespace {
@@ -35,7 +36,10 @@ protected:
   std::vector<std::string> records;
 };
 
-TEST_F(Batch, StatisticsFileAsWithAWritePerRecord) {
+// The files a load writes: the batch writes them once, at its end.
+const char* const kWrittenFiles[] = {"stat/_sum.dat", "jub.out", "aktualis/velem.txt", "aktualis/notesz.txt"};
+
+TEST_F(Batch, FilesAsWithAWritePerRecord) {
   const std::string start = folder.Read("stat/_sum.dat");
   for (const auto* target : {"stat/target.dat", "stat/_sum.dat"}) {
     folder.Write("stat/_sum.dat", start);
@@ -43,21 +47,44 @@ TEST_F(Batch, StatisticsFileAsWithAWritePerRecord) {
     session.GroupAttachActive = true; // the flag alone: a write per record
     Attach(folder / target);
     session.GroupAttachActive = false;
-    const std::string perRecord = folder.Read("stat/_sum.dat");
+    std::map<std::string, std::string> perRecord;
+    for (const char* file : kWrittenFiles)
+      perRecord[file] = folder.Read(file);
     const std::string targetPerRecord = folder.Read("stat/target.dat");
 
     folder.Write("stat/_sum.dat", start);
     folder.Write("stat/target.dat", "Kod\tnem\r\n");
+    for (const char* file : kWrittenFiles)
+      if (file != std::string("stat/_sum.dat"))
+        std::filesystem::remove(folder / file);
     RunRecordBatch(session, RecordBatch::GroupAttach, [&] {
       EXPECT_TRUE(session.GroupAttachActive);
       Attach(folder / target);
       EXPECT_EQ(folder.Read("stat/_sum.dat"), start) << "written before the batch ended";
+      EXPECT_FALSE(folder.Exists("jub.out"));
+      EXPECT_FALSE(folder.Exists("aktualis/velem.txt"));
     });
     EXPECT_FALSE(session.GroupAttachActive);
-    EXPECT_EQ(folder.Read("stat/_sum.dat"), perRecord) << target;
+    for (const char* file : kWrittenFiles)
+      EXPECT_EQ(folder.Read(file), perRecord[file]) << target << ": " << file;
     EXPECT_EQ(folder.Read("stat/target.dat"), targetPerRecord) << target;
   }
   EXPECT_EQ(session.Exam.ExamCode, "MINTA02"); // the last record stays open
+}
+
+TEST_F(Batch, DataFilesAreReadOnceABatch) {
+  RunRecordBatch(session, RecordBatch::ListExport, [&] {
+    ReadRecord(session, records[0]);
+    // Gone after the first record: the batch goes on with what it parsed.
+    for (const char* file : {"skala.txt", "stand2000.dat", "vezind.dat", "tab.txt"})
+      std::filesystem::remove(folder / file);
+    EXPECT_EQ(LoadRecord(session, records[1]), ScoringStatus::Done);
+  });
+  EXPECT_TRUE(sink.messages.empty());
+  // A new batch, like a single load, reads them again.
+  RunRecordBatch(session, RecordBatch::ListExport,
+                 [&] { EXPECT_EQ(LoadRecord(session, records[2]), ScoringStatus::Failed); });
+  EXPECT_EQ(sink.messages, (std::vector<std::string>{"Nem találom a SKALA.TXT fájlt!", "Hibás számolás."}));
 }
 
 TEST_F(Batch, ExportThatDeletedTheFileStartsItAfresh) {
@@ -98,7 +125,7 @@ TEST_F(Batch, FailedSaveAtTheEndIsAFileError) {
                               }),
                FileError);
   EXPECT_FALSE(session.GroupAttachActive);
-  EXPECT_FALSE(session.StatisticsBatch.has_value());
+  EXPECT_FALSE(session.Batch.has_value());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "workstation/model/record_file.h"
 #include "workstation/model/record_tags.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -202,6 +203,25 @@ TEST_F(RecordFile, DateWithoutExaminerLineAndTextsHoldingAngleBrackets) {
   ReadRecord(session, folder / "archivum/K.jb3");
   EXPECT_EQ(session.Exam.Opinion, (std::vector<std::string>{"<ez is vélemény>", "<date=x>"}));
   EXPECT_EQ(session.Exam.Examiner, "Kovács > Szabó");
+}
+
+// A tab (or another control character) in the date or examiner line is the
+// record's text: it loads and saves unchanged, but is no field of the
+// statistics line.
+TEST_F(RecordFile, ControlCharactersOfTheDateAndExaminerStayInTheRecordButSplitNoStatisticsField) {
+  const std::string bytes = RecordBytes(
+      "1 30 8 x", '1', {"T", "<date=2024.\t05.12.\x01>", "<vv=Kiss\tAnna>", "<velem=T>", "<notesz=T>", ""});
+  ReadRecord(session, WriteArchive("T.jb3", bytes));
+  EXPECT_EQ(session.Exam.ExamDate, "2024.\t05.12.\x01");
+  EXPECT_EQ(session.Exam.Examiner, "Kiss\tAnna");
+  const auto stat = ReadTextLines(folder / "stat/_sum.dat");
+  ASSERT_EQ(stat.size(), 2u);
+  EXPECT_EQ(stat[1].rfind("T\t2024.\\t05.12.\\x01\t1\t30\t8\t", 0), 0u) << stat[1];
+  EXPECT_EQ(std::count(stat[1].begin(), stat[1].end(), '\t'), 61);
+
+  session.CodeField = "T";
+  WriteRecord(session, "T");
+  EXPECT_EQ(folder.Read("archivum/T.jb3"), bytes);
 }
 
 TEST_F(RecordFile, EmptyNameAndStrayDigitsRoundTrip) {

@@ -35,6 +35,16 @@ int main(int argc, char** argv) {
     press(XK_Control_L, false);
     XFlush(display);
   });
-  QTimer::singleShot(1500, [&] { app.exit(fired == 1 ? 0 : 1); });
+  // A busy machine may take its time to deliver the key: the probe waits for
+  // it up to 10 s, then half a second more for a second, wrong firing.
+  QTimer wait;
+  int waited = 0;
+  QObject::connect(&wait, &QTimer::timeout, [&] {
+    if (fired > 0 || ++waited > 200) {
+      wait.stop();
+      QTimer::singleShot(500, [&] { app.exit(fired == 1 ? 0 : 1); });
+    }
+  });
+  wait.start(50);
   return app.exec();
 }

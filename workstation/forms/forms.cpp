@@ -1,6 +1,7 @@
 #include "workstation/forms/forms.h"
 
 #include "platform/ui/error_box.h"
+#include "shared/answer_entry_start.h"
 #include "shared/befejez.h"
 #include "shared/bevhelp.h"
 #include "shared/hatter.h"
@@ -12,6 +13,8 @@
 #include "workstation/forms/bevitel.h"
 #include "workstation/forms/brasko.h"
 #include "workstation/forms/csatdiag.h"
+#include "workstation/forms/csopcsat.h"
+#include "workstation/forms/datcsinal.h"
 #include "workstation/forms/diag.h"
 #include "workstation/forms/ezaz.h"
 #include "workstation/forms/help.h"
@@ -27,7 +30,10 @@
 #include "workstation/forms/robot.h"
 #include "workstation/forms/skmutat.h"
 #include "workstation/forms/standval.h"
+#include "workstation/forms/stat.h"
+#include "workstation/forms/statmutat.h"
 #include "workstation/forms/szemadat.h"
+#include "workstation/forms/ujstat.h"
 #include "workstation/forms/v1_v6.h"
 #include "workstation/forms/velemeny.h"
 #include "workstation/forms/velunekieg.h"
@@ -55,6 +61,11 @@ void CreateProgHibaForm(Session&, Forms& forms, QWidget* parent) {
 // The notice of the links imitation needs no session.
 void CreateEzAzForm(Session&, Forms& forms, QWidget* parent) { forms.EzAzForm = new TEzAzForm(parent); }
 
+// The result window of the group attach needs no session.
+void CreateStatMutatForm(Session&, Forms& forms, QWidget* parent) {
+  forms.StatMutatForm = new TStatMutatForm(parent);
+}
+
 // --- Wiring ----------------------------------------------------------------
 // Each function connects the signals of one window. The window a signal
 // addresses is looked up when the signal fires: it may come later in the
@@ -75,24 +86,22 @@ template <typename Window, typename Method> auto Call(Forms& forms, Window* Form
   };
 }
 
+// The help window with a text, modally or without waiting (beside the modal
+// dialog that asked for it).
+void ShowHelpText(Forms& forms, const std::string& path, bool modal) {
+  if (forms.HelpForm)
+    forms.HelpForm->ShowHelp(path, modal);
+}
+
 void ConnectMainForm(TMainForm& main, Forms& forms) {
   using ui::Form;
   QObject::connect(&main, &TMainForm::personalDataRequested, &main,
                    Call(forms, &Forms::SzemAd, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::openRecordRequested, &main,
                    Call(forms, &Forms::MegnyitForm, &Form::ShowModal));
-  QObject::connect(&main, &TMainForm::backgroundRequested, &main,
-                   Call(forms, &Forms::HatterForm, &THatterForm::ShowBackground));
-  QObject::connect(&main, &TMainForm::postTestRequested, &main,
-                   Call(forms, &Forms::UtotesztForm, &Form::ShowNonModal));
-  QObject::connect(&main, &TMainForm::answerWindowRequested, &main, [&forms](bool modal) {
-    if (TBevitelForm* answers = forms.BevitelForm) {
-      if (modal)
-        answers->ShowModal();
-      else
-        answers->ShowNonModal();
-    }
-  });
+  ConnectAnswerEntry(
+      main.AnswerEntry(), [&forms] { return forms.HatterForm; }, [&forms] { return forms.UtotesztForm; },
+      [&forms]() -> Form* { return forms.BevitelForm; });
   QObject::connect(&main, &TMainForm::diagramsRequested, &main,
                    Call(forms, &Forms::DiagForm, &Form::ShowNonModal));
   QObject::connect(&main, &TMainForm::strengthsRequested, &main,
@@ -123,6 +132,12 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::v1_v6_Form, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::wordHandOverRequested, &main,
                    Call(forms, &Forms::WordCsatForm, &Form::ShowNonModal));
+  QObject::connect(&main, &TMainForm::statisticsRequested, &main,
+                   Call(forms, &Forms::StatForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::groupAttachRequested, &main,
+                   Call(forms, &Forms::CsopCsatForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::exportRequested, &main,
+                   Call(forms, &Forms::DatCsinalForm, &Form::ShowModal));
   // While the prompt is already asking (the answer window's exit), the key
   // waits for that answer.
   QObject::connect(&main, &TMainForm::hotKeyPasswordRequested, &main, [&forms] {
@@ -159,10 +174,8 @@ void ConnectSzemAd(TSzemAd& dialog, Forms& forms) {
                    Call(forms, &Forms::KalendForm, &Form::ShowModal));
   QObject::connect(&dialog, &TSzemAd::examinerListRequested, &dialog,
                    Call(forms, &Forms::VV_lista, &Form::ShowModal));
-  QObject::connect(&dialog, &TSzemAd::helpRequested, &dialog, [&forms](const std::string& path) {
-    if (forms.HelpForm)
-      forms.HelpForm->ShowHelp(path, true);
-  });
+  QObject::connect(&dialog, &TSzemAd::helpRequested, &dialog,
+                   [&forms](const std::string& path) { ShowHelpText(forms, path, true); });
   QObject::connect(&dialog, &TSzemAd::codeRequiredWarningRequested, &dialog, [&forms, &dialog] {
     if (forms.KodKellForm)
       forms.KodKellForm->ShowBeside(dialog);
@@ -193,6 +206,26 @@ void ConnectDiagForm(TDiagForm& diagrams, Forms& forms) {
   // A memo's text copied to the clipboard goes on into the notebook.
   QObject::connect(&diagrams, &TDiagForm::notebookAppendRequested, &diagrams,
                    Call(forms, &Forms::NoteszForm, &TNoteszForm::AppendClipboardToNotesz));
+}
+
+void ConnectStatForm(TStatForm& dialog, Forms& forms) {
+  QObject::connect(&dialog, &TStatForm::helpRequested, &dialog,
+                   [&forms](const std::string& path) { ShowHelpText(forms, path, false); });
+}
+
+void ConnectCsopCsatForm(TCsopCsatForm& dialog, Forms& forms) {
+  QObject::connect(&dialog, &TCsopCsatForm::helpRequested, &dialog,
+                   [&forms](const std::string& path) { ShowHelpText(forms, path, false); });
+  QObject::connect(&dialog, &TCsopCsatForm::newFileRequested, &dialog,
+                   Call(forms, &Forms::UjStatForm, &ui::Form::ShowModal));
+  QObject::connect(&dialog, &TCsopCsatForm::resultRequested, &dialog,
+                   Call(forms, &Forms::StatMutatForm, &TStatMutatForm::ShowFile));
+}
+
+void ConnectUjStatForm(TUjStatForm& dialog, Forms& forms) {
+  // The new file becomes the group attach's target.
+  QObject::connect(&dialog, &TUjStatForm::fileCreated, &dialog,
+                   Call(forms, &Forms::CsopCsatForm, &TCsopCsatForm::SetTargetName));
 }
 
 void ConnectJelszoForm(TJelszoForm& prompt, Forms& forms) {
@@ -306,7 +339,7 @@ constexpr StartRow kStartOrder[] = {
     {20, "PwForm", Create<TPwForm, &Forms::PwForm>, nullptr},
     {21, "BefejezForm", CreateBefejezForm, nullptr},
     {22, "UtotesztForm", CreateUtotesztForm, nullptr},
-    {23, "StatForm", nullptr, nullptr},
+    {23, "StatForm", Create<TStatForm, &Forms::StatForm>, Wire<&Forms::StatForm, ConnectStatForm>},
     {24, "NagyHelpForm", Create<TNagyHelpForm, &Forms::NagyHelpForm>, nullptr},
     {25, "RobotForm", Create<TRobotForm, &Forms::RobotForm>, Wire<&Forms::RobotForm, ConnectRobotForm>},
     {26, "VV_lista", Create<TVV_lista, &Forms::VV_lista>, nullptr},
@@ -314,13 +347,14 @@ constexpr StartRow kStartOrder[] = {
      Wire<&Forms::OverWriteForm, ConnectOverWriteForm>},
     {28, "KalendForm", Create<TKalendForm, &Forms::KalendForm>, Wire<&Forms::KalendForm, ConnectKalendForm>},
     {29, "VeluneKiegForm", Create<TVeluneKiegForm, &Forms::VeluneKiegForm>, nullptr},
-    {30, "CsopCsatForm", nullptr, nullptr},
-    {31, "UjStatForm", nullptr, nullptr},
-    {32, "StatMutatForm", nullptr, nullptr},
+    {30, "CsopCsatForm", Create<TCsopCsatForm, &Forms::CsopCsatForm>,
+     Wire<&Forms::CsopCsatForm, ConnectCsopCsatForm>},
+    {31, "UjStatForm", Create<TUjStatForm, &Forms::UjStatForm>, Wire<&Forms::UjStatForm, ConnectUjStatForm>},
+    {32, "StatMutatForm", CreateStatMutatForm, nullptr},
     {33, "StandValForm", Create<TStandValForm, &Forms::StandValForm>, nullptr},
     {34, "SkMutatForm", Create<TSkMutatForm, &Forms::SkMutatForm>,
      Wire<&Forms::SkMutatForm, ConnectSkMutatForm>},
-    {35, "DatCsinalForm", nullptr, nullptr},
+    {35, "DatCsinalForm", Create<TDatCsinalForm, &Forms::DatCsinalForm>, nullptr},
     {36, "v1_v6_Form", Create<Tv1_v6_Form, &Forms::v1_v6_Form>, nullptr},
     {37, "BraskoForm", Create<TBraskoForm, &Forms::BraskoForm>, nullptr},
 };

@@ -162,11 +162,20 @@ void WriteRecord(Session& session, const std::string& code) {
 }
 
 bool ReadRecord(Session& session, const std::string& path) {
+  LoadRecord(session, path);
+  return !session.ListExportActive && !session.GroupAttachActive;
+}
+
+ScoringStatus LoadRecord(Session& session, const std::string& path) {
   RefuseForeignRecordName(path);
   RecordContent content =
       NamingFile(path, [&] { return ParseRecord(ReadTextFile(path, kRecordFileLimit), path); });
-  WriteTextLines(OpinionFile(session), content.opinion);
-  WriteTextLines(NotebookFile(session), content.notebook);
+  if (session.Batch) {
+    session.Batch->currentWorkPending = true;
+  } else {
+    WriteTextLines(OpinionFile(session), content.opinion);
+    WriteTextLines(NotebookFile(session), content.notebook);
+  }
 
   Examination& exam = session.Exam;
   exam.ExamCode = std::move(content.code);
@@ -189,8 +198,7 @@ bool ReadRecord(Session& session, const std::string& path) {
   ForgetExaminationExtras(session);
 
   session.Events.Notify(ModelEvent::RecordLoaded);
-  ComputeResults(session);
-  return !session.ListExportActive && !session.GroupAttachActive;
+  return ComputeResults(session);
 }
 
 RecordPreview PreviewRecord(const std::string& path, const std::string& headerFolder) {

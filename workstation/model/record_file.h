@@ -9,6 +9,7 @@
 // both throw the runtime's errors (FileError, ConversionError) for the error
 // box. A record that cannot be read leaves the open examination as it was.
 
+#include "core/scale_scoring.h"
 #include "workstation/model/session.h"
 
 #include <array>
@@ -66,9 +67,10 @@ void WriteRecord(Session& session, const std::string& code);
 // Makes the record file at path the open examination: the personal data,
 // answers, code (from the file name), opinion and notebook; the date and the
 // examiner only when their tags are there. Writes aktualis/velem.txt and
-// aktualis/notesz.txt, clears the notebook's HTML blocks and the pair help
-// files and pictures (they belonged to the examination open before), runs
-// session.RecordLoaded and scores (ComputeResults). CurrentItem and
+// aktualis/notesz.txt (inside RunRecordBatch the batch writes them once, for
+// the record open at its end), clears the notebook's HTML blocks and the pair
+// help files and pictures (they belonged to the examination open before),
+// runs session.RecordLoaded and scores (ComputeResults). CurrentItem and
 // BookletMode stay. Returns true when the caller shows the personal-data
 // dialog next (neither ListExportActive nor GroupAttachActive is set).
 // Throws FileError or ConversionError; a file that cannot be read or parsed
@@ -76,6 +78,9 @@ void WriteRecord(Session& session, const std::string& code);
 // character that the code check forbids is refused (Error naming the file)
 // before it is read.
 bool ReadRecord(Session& session, const std::string& path);
+// ReadRecord for the batches, which need to know whether the record was
+// scored: a failed scoring leaves scores that are not this record's.
+ScoringStatus LoadRecord(Session& session, const std::string& path);
 
 // The head of a record for the open-record dialog.
 struct RecordPreview {

@@ -4,7 +4,10 @@
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/text/messages.h"
+#include "workstation/model/current_work.h"
+#include "workstation/model/record_file.h"
 
+#include <exception>
 #include <filesystem>
 
 namespace pellix {
@@ -17,18 +20,35 @@ bool SameFile(const std::string& a, const std::string& b) {
   return !ec && first == second;
 }
 
-// Saves the batch's buffer, when a record used it, and ends the batch.
-void SaveBatch(Session& session) {
-  StatisticsBuffer buffer = std::move(*session.StatisticsBatch);
-  session.StatisticsBatch.reset();
-  if (buffer.Loaded())
-    buffer.Save(StatisticsSumPath(session.ProgramFolder));
+// Ends the batch and writes what it kept: stat/_sum.dat, jub.out and, when a
+// record was loaded, the current-work files of the record now open. Each file
+// is tried even when one before it failed; the first failure is passed on.
+void FinishBatch(Session& session) {
+  const Session::RecordBatchState state = std::move(*session.Batch);
+  session.Batch.reset();
+  std::exception_ptr failure;
+  const auto attempt = [&failure](const auto& write) {
+    try {
+      write();
+    } catch (const Error&) {
+      if (!failure)
+        failure = std::current_exception();
+    }
+  };
+  attempt([&] { state.scoring.SaveStatistics(session.ProgramFolder); });
+  attempt([&] { state.scoring.SaveTextProfile(session.ProgramFolder); });
+  if (state.currentWorkPending) {
+    attempt([&] { WriteTextLines(OpinionFile(session), session.Exam.Opinion, Durability::Scratch); });
+    attempt([&] { WriteTextLines(NotebookFile(session), session.Exam.Notebook, Durability::Scratch); });
+  }
+  if (failure)
+    std::rethrow_exception(failure);
 }
 
 } // namespace
 
 ScoringStatus ComputeResults(Session& session) {
-  StatisticsBuffer* batch = session.StatisticsBatch ? &*session.StatisticsBatch : nullptr;
+  ScoringBatch* batch = session.Batch ? &session.Batch->scoring : nullptr;
   const ScoringStatus status =
       ComputeResults(session.Exam, session.ProgramFolder, session.NormStandard, session.Scores, batch);
   session.Events.Notify(ModelEvent::ExaminationScored);
@@ -37,17 +57,17 @@ ScoringStatus ComputeResults(Session& session) {
 
 void RunRecordBatch(Session& session, RecordBatch kind, const std::function<void()>& body) {
   bool& flag = kind == RecordBatch::GroupAttach ? session.GroupAttachActive : session.ListExportActive;
-  const bool inner = session.StatisticsBatch.has_value(); // the outer batch saves
+  const bool inner = session.Batch.has_value(); // the outer batch saves
   flag = true;
   if (!inner)
-    session.StatisticsBatch.emplace();
+    session.Batch.emplace();
   try {
     body();
   } catch (...) {
     flag = false;
     if (!inner) {
       try {
-        SaveBatch(session);
+        FinishBatch(session);
       } catch (const Error& error) {
         ShowMessage(error.what()); // the batch's own error is the one passed on
       }
@@ -56,18 +76,49 @@ void RunRecordBatch(Session& session, RecordBatch kind, const std::function<void
   }
   flag = false;
   if (!inner)
-    SaveBatch(session);
+    FinishBatch(session);
+}
+
+void LoadRecordsInBatch(Session& session, RecordBatch kind, const std::vector<std::string>& paths,
+                        const std::function<void(std::size_t index, bool scored)>& each) {
+  std::vector<std::string> unscored;
+  const auto report = [&unscored] {
+    if (!unscored.empty())
+      ShowMessage(UnscoredRecordsMessage(unscored));
+  };
+  try {
+    RunRecordBatch(session, kind, [&] {
+      for (std::size_t i = 0; i < paths.size(); ++i) {
+        const bool scored = LoadRecord(session, paths[i]) == ScoringStatus::Done;
+        if (!scored)
+          unscored.push_back(session.Exam.ExamCode);
+        each(i, scored);
+      }
+    });
+  } catch (...) {
+    report();
+    throw;
+  }
+  report();
+}
+
+std::string UnscoredRecordsMessage(const std::vector<std::string>& codes) {
+  std::string text = "Hibás számolás miatt nem került a statisztikába: ";
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    text += (i ? ", " : "") + codes[i];
+  return text;
 }
 
 void AppendToStatisticsFile(Session& session, const std::string& path, std::string_view text) {
   const std::string sum = StatisticsSumPath(session.ProgramFolder);
-  if (!session.StatisticsBatch || !SameFile(path, sum)) {
+  if (!session.Batch || !SameFile(path, sum)) {
     AppendToFile(path, text);
     return;
   }
-  if (!session.StatisticsBatch->Loaded())
-    session.StatisticsBatch->Load(sum, StatisticsBuffer::Missing::Empty);
-  session.StatisticsBatch->AppendText(text);
+  StatisticsBuffer& buffer = session.Batch->scoring.statistics;
+  if (!buffer.Loaded())
+    buffer.Load(sum, StatisticsBuffer::Missing::Empty);
+  buffer.AppendText(text);
 }
 
 } // namespace pellix

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pellix {
 
@@ -19,14 +20,28 @@ enum class RecordBatch { GroupAttach, ListExport };
 
 // Runs body, which loads records one after the other with ReadRecord, with
 // GroupAttachActive or ListExportActive set: ReadRecord then shows no dialog,
-// and stat/_sum.dat is read once, kept in memory and saved once when body
-// returns or throws, so a batch costs the same per record however long it is.
-// The file ends up as a save per record would have left it. The flag is
+// the scoring's data files are parsed once, and stat/_sum.dat, jub.out and
+// the current-work files (aktualis/velem.txt, aktualis/notesz.txt) are kept
+// in memory and written once when body returns or throws, so a batch costs
+// the same per record however long it is. The files end up as a write per
+// record would have left them, for the record open at the end. The flag is
 // cleared in either case; an exception of body is passed on (after a failed
-// save of stat/_sum.dat is shown as a message), otherwise a failed save
-// throws FileError. Code that deletes stat/_sum.dat for the batch does so
-// before any record is loaded.
+// write is shown as a message), otherwise a failed write throws FileError.
+// Code that deletes stat/_sum.dat for the batch does so before any record is
+// loaded.
 void RunRecordBatch(Session& session, RecordBatch kind, const std::function<void()>& body);
+
+// Loads the records at paths one after the other inside RunRecordBatch(kind)
+// and calls each(index, scored) after every load. A record whose scoring
+// failed has scores that are not its own, so its caller writes no line for
+// it; such records are named in one message when the run ends, also when a
+// record that cannot be read stops it (its error is passed on).
+void LoadRecordsInBatch(Session& session, RecordBatch kind, const std::vector<std::string>& paths,
+                        const std::function<void(std::size_t index, bool scored)>& each);
+
+// "Hibás számolás miatt nem került a statisztikába: " + the codes, separated
+// by ", ".
+std::string UnscoredRecordsMessage(const std::vector<std::string>& codes);
 
 // AppendToFile for the statistics files, also inside a batch: text for
 // stat/_sum.dat itself goes into the batch's buffer, so that the order of

@@ -6,7 +6,7 @@
 #include "core/check_lists.h"
 #include "core/examination.h"
 #include "core/score_set.h"
-#include "core/statistics_file.h"
+#include "core/scoring_batch.h"
 #include "workstation/model/model_events.h"
 #include "workstation/model/program_password.h"
 
@@ -66,9 +66,15 @@ struct Session {
   // Flags that steer record loading in batches.
   bool ListExportActive = false;
   bool GroupAttachActive = false;
-  // stat/_sum.dat held in memory while RunRecordBatch runs (see
-  // workstation/model/results.h); empty otherwise.
-  std::optional<StatisticsBuffer> StatisticsBatch;
+  // What RunRecordBatch keeps while it runs (see workstation/model/results.h);
+  // empty otherwise: the scoring's parsed data files, jub.out and
+  // stat/_sum.dat, and whether a record was loaded, whose current-work files
+  // are then written when the batch ends.
+  struct RecordBatchState {
+    ScoringBatch scoring;
+    bool currentWorkPending = false;
+  };
+  std::optional<RecordBatchState> Batch;
 
   std::string Path(const std::string& relative) const { return ProgramFolder + relative; }
 };

@@ -1,0 +1,309 @@
+// The statistics windows: attaching the open examination, a new statistics
+// file, the group attach with its checks and its result window.
+
+#include "core/statistics_line.h"
+#include "platform/text/files.h"
+#include "platform/ui/file_lists.h"
+#include "platform/ui/memo_lines.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/window_helpers.h"
+#include "tests/workstation_forms/sample_installation.h"
+#include "workstation/forms/csopcsat.h"
+#include "workstation/forms/forms.h"
+#include "workstation/forms/stat.h"
+#include "workstation/forms/statmutat.h"
+#include "workstation/forms/ujstat.h"
+#include "workstation/model/record_file.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace pellix::test {
+namespace {
+
+const QString kNoTarget = QStringLiteral("Nem jelölt ki DAT-fájlt a csatolás céljaként!");
+const QString kCheckedFine = QStringLiteral("Ellenőrzés rendben.");
+
+class StatisticsWindows : public ::testing::Test {
+protected:
+  StatisticsWindows() {
+    Fakes().Reset();
+    ReadRecord(install.session, install.program / "archivum/MINTA01.jb3");
+    Fakes().Reset();
+  }
+  ~StatisticsWindows() override { Fakes().onModal = nullptr; }
+
+  Session& S() { return install.session; }
+  std::vector<std::string> Lines(const std::string& file) { return ReadTextLines(install.program / file); }
+  QStringList BoxTexts() const {
+    QStringList texts;
+    for (const auto& box : Fakes().boxes)
+      texts << box.text;
+    return texts;
+  }
+  static void Click(QWidget& window, const char* name) {
+    QTest::mouseClick(FindChild<QPushButton>(window, name), Qt::LeftButton);
+  }
+  static bool Enabled(QWidget& window, const char* name) {
+    return FindChild<QWidget>(window, name)->isEnabled();
+  }
+  // Runs body while the dialog is shown modally.
+  static void WhileShown(ui::Form& dialog, const std::function<void(QDialog&)>& body) {
+    Fakes().onModal = [&](QDialog& shown) {
+      if (&shown == &dialog)
+        body(shown);
+    };
+    dialog.ShowModal();
+  }
+
+  SampleInstallation install;
+};
+
+// --- Attaching the open examination ----------------------------------------
+
+TEST_F(StatisticsWindows, AFileThatHoldsTheCodeCannotBeChosen) {
+  install.program.Write("stat/van.dat", "Kod\r\nMINTA01\tx\r\n");
+  install.program.Write("stat/kisbetus.dat", "Kod\r\nminta01\tx\r\n");
+  TStatForm dialog(S());
+  WhileShown(dialog, [&](QDialog& shown) {
+    EXPECT_FALSE(Enabled(shown, "BitBtn1")); // nothing chosen yet
+    FindChild<QRadioButton>(shown, "RadioButton1")->click();
+    auto* files = FindChild<ui::FileListBox>(shown, "FileListBox1");
+    ASSERT_FALSE(files->isHidden());
+    files->setCurrentItem(files->findItems("van.dat", Qt::MatchExactly).front());
+    EXPECT_FALSE(Enabled(shown, "BitBtn1"));
+    files->setCurrentItem(files->findItems("kisbetus.dat", Qt::MatchExactly).front());
+    EXPECT_TRUE(Enabled(shown, "BitBtn1")); // the case counts
+    Click(shown, "BitBtn1");
+  });
+  // The line only, whatever the file's header; the scores as last computed.
+  EXPECT_EQ(Lines("stat/kisbetus.dat"),
+            (std::vector<std::string>{"Kod", "minta01\tx", StatisticsLine(S().Exam, S().Scores)}));
+}
+
+TEST_F(StatisticsWindows, TheNewNameIsCheckedWholeAtEveryChange) {
+  install.program.Write("stat/Regi.dat", "Kod\r\n");
+  TStatForm dialog(S());
+  WhileShown(dialog, [&](QDialog& shown) {
+    FindChild<QRadioButton>(shown, "RadioButton2")->click();
+    auto* name = FindChild<QLineEdit>(shown, "Edit1");
+    QTest::keyClicks(name, "REGI");
+    EXPECT_FALSE(Enabled(shown, "BitBtn1")); // a listed file, letter case ignored
+    QTest::keyClicks(name, "2");
+    EXPECT_TRUE(Enabled(shown, "BitBtn1"));
+    EXPECT_TRUE(Fakes().boxes.empty());
+    // An accented letter or a blank as the last character; a pasted path.
+    for (const QString& typed : {QStringLiteral("é"), QStringLiteral(" ")}) {
+      name->insert(typed); // typed at the end
+      EXPECT_EQ(name->text(), "REGI2");
+      EXPECT_EQ(name->cursorPosition(), 5);
+    }
+    name->setText("../x_-9");
+    EXPECT_EQ(name->text(), "x_-9");
+    EXPECT_TRUE(Enabled(shown, "BitBtn1"));
+    name->clear();
+    EXPECT_FALSE(Enabled(shown, "BitBtn1"));
+    QTest::keyClicks(name, "uj_1");
+    Click(shown, "BitBtn1");
+  });
+  const QString notice = QStringLiteral("A fájlnévhez használható karakterek:\naz angol ABC betűi, "
+                                        "számjegyek,\nvalamint a kötőjel és az aláhúzásjel");
+  EXPECT_EQ(BoxTexts(), QStringList(3, notice));
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(Lines("stat/uj_1.dat"),
+            (std::vector<std::string>{StatisticsHeader(), StatisticsLine(S().Exam, S().Scores)}));
+  // The new file is listed the next time.
+  EXPECT_EQ(
+      FindChild<ui::FileListBox>(dialog, "FileListBox1")->findItems("uj_1.dat", Qt::MatchExactly).size(), 1);
+}
+
+// --- A new statistics file ----------------------------------------------------
+
+TEST_F(StatisticsWindows, TheNewFileDialogCreatesOnlyWhatDoesNotExist) {
+  install.program.Write("stat/van.dat", "Kod\r\n");
+  TUjStatForm dialog(S());
+  QStringList created;
+  QObject::connect(&dialog, &TUjStatForm::fileCreated, [&](const QString& name) { created << name; });
+  WhileShown(dialog, [&](QDialog& shown) {
+    auto* button = FindChild<QPushButton>(shown, "Button1");
+    EXPECT_EQ(button->text(), "adjon nevet a fájlnak!!!");
+    Click(shown, "Button1"); // nothing happens
+    EXPECT_TRUE(shown.isVisible());
+    QTest::keyClicks(FindChild<QLineEdit>(shown, "Edit1"), "VAN");
+    EXPECT_EQ(button->text(), "ilyen nevű fájl már van!!!");
+    Click(shown, "Button1");
+    EXPECT_TRUE(shown.isVisible());
+    FindChild<QLineEdit>(shown, "Edit1")->setText("../kint");
+    EXPECT_EQ(button->text(), "létrehoz");
+    Click(shown, "Button1");
+    EXPECT_TRUE(shown.isVisible());
+    FindChild<QLineEdit>(shown, "Edit1")->setText("csoport");
+    Click(shown, "Button1");
+  });
+  EXPECT_EQ(BoxTexts(), (QStringList{"Mondom vaaaan!!!", QString::fromUtf8(kStatisticsNameRefused)}));
+  EXPECT_EQ(install.program.Read("stat/van.dat"), "Kod\r\n");
+  EXPECT_FALSE(install.program.Exists("kint.dat"));
+  EXPECT_EQ(install.program.Read("stat/csoport.dat"), UndatedStatisticsHeader() + "\r\n");
+  EXPECT_EQ(created, QStringList{"csoport.dat"});
+}
+
+// --- The group attach ---------------------------------------------------------
+
+class GroupAttach : public StatisticsWindows {
+protected:
+  GroupAttach() {
+    install.program.Write("stat/cel.dat", UndatedStatisticsHeader() + "\r\nMINTA02\t2\r\n");
+    forms.CsopCsatForm = new TCsopCsatForm(S(), &parent);
+    forms.UjStatForm = new TUjStatForm(S(), &parent);
+    forms.StatMutatForm = new TStatMutatForm(&parent);
+    ConnectWindows(forms);
+  }
+
+  TCsopCsatForm& Dialog() { return *forms.CsopCsatForm; }
+  void SetTarget(const QString& name) { FindChild<QComboBox>(Dialog(), "ComboBox1")->setEditText(name); }
+  ui::FileListBox& Sources() { return *FindChild<ui::FileListBox>(Dialog(), "ForrasBox"); }
+  QListWidget& List() { return *FindChild<QListWidget>(Dialog(), "CelBox"); }
+  // A mouse press on a source (with ctrl: added to the selection).
+  void PressSource(const QString& name, Qt::KeyboardModifiers modifiers = {}) {
+    QListWidgetItem* item = Sources().findItems(name, Qt::MatchExactly).front();
+    QTest::mouseClick(Sources().viewport(), Qt::LeftButton, modifiers,
+                      Sources().visualItemRect(item).center());
+    Settle();
+  }
+  void Trigger(const char* item) { FindChild<QAction>(Dialog(), item)->trigger(); }
+
+  QWidget parent;
+  Forms forms;
+};
+
+TEST_F(GroupAttach, StartsAtTheArchiveWithTheStatisticsFilesOffered) {
+  auto* target = FindChild<QComboBox>(Dialog(), "ComboBox1");
+  EXPECT_TRUE(target->currentText().isEmpty());
+  ASSERT_GE(target->count(), 1);
+  EXPECT_EQ(target->findText("cel.dat"), target->count() - 1);
+  EXPECT_EQ(Sources().count(), 4);
+  EXPECT_FALSE(Enabled(Dialog(), "Button2"));
+  EXPECT_TRUE(Enabled(Dialog(), "BitBtn1"));
+  EXPECT_EQ(Sources().toolTip(), "forrásfájlok listája");
+}
+
+TEST_F(GroupAttach, AMissingOrForeignTargetIsRefused) {
+  for (const QString& name : {QStringLiteral("nincs.dat"), QStringLiteral("../standard.dat")}) {
+    Fakes().Reset();
+    SetTarget(name);
+    Click(Dialog(), "Button4");
+    Click(Dialog(), "BitBtn1");
+    const QString expected = name.startsWith("..") ? QString::fromUtf8(kStatisticsNameRefused) : kNoTarget;
+    EXPECT_EQ(BoxTexts(), QStringList(2, expected)) << name.toStdString();
+  }
+  EXPECT_EQ(S().Exam.ExamCode, "MINTA01"); // nothing was loaded
+}
+
+TEST_F(GroupAttach, TheChecksOfTheSourcesAndOfTheList) {
+  SetTarget("cel.dat");
+  PressSource("MINTA01.jb3");
+  EXPECT_TRUE(Enabled(Dialog(), "Button2"));
+  PressSource("MINTA02.jb3", Qt::ControlModifier);
+  Click(Dialog(), "Button4"); // "?"
+  EXPECT_EQ(BoxTexts(), QStringList{"ilyen már van a célfájlban: MINTA02"});
+  EXPECT_FALSE(Enabled(Dialog(), "Button2"));
+  PressSource("MINTA03.jb3"); // selecting again enables ">>" anew
+  EXPECT_TRUE(Enabled(Dialog(), "Button2"));
+
+  // ">>" twice leaves one entry; then the list waits for its check.
+  Click(Dialog(), "Button2");
+  PressSource("MINTA03.jb3");
+  Click(Dialog(), "Button2");
+  ASSERT_EQ(List().count(), 1);
+  EXPECT_EQ(List().item(0)->text().toStdString(), install.program / "archivum/MINTA03.jb3");
+  EXPECT_FALSE(Enabled(Dialog(), "BitBtn1"));
+  EXPECT_FALSE(Enabled(Dialog(), "Button2"));
+
+  // The same file name from another folder.
+  install.program.Write("masik/MINTA03.jb3", install.program.Read("archivum/MINTA03.jb3"));
+  FindChild<ui::DirectoryListBox>(Dialog(), "DirectoryListBox1")
+      ->SetDirectory(QString::fromStdString(install.program / "masik"));
+  PressSource("MINTA03.jb3");
+  Click(Dialog(), "Button2");
+  Fakes().Reset();
+  Click(Dialog(), "BitBtn4");
+  EXPECT_EQ(BoxTexts(), QStringList{"Többször szerepel: MINTA03.jb3"});
+  EXPECT_FALSE(Enabled(Dialog(), "BitBtn1"));
+
+  // Emptied, the list checks out.
+  Trigger("trldazsszest1");
+  EXPECT_EQ(List().count(), 0);
+  Fakes().Reset();
+  Click(Dialog(), "BitBtn4");
+  EXPECT_EQ(BoxTexts(), QStringList{kCheckedFine});
+  EXPECT_TRUE(Enabled(Dialog(), "BitBtn1"));
+}
+
+TEST_F(GroupAttach, AttachesTheListAndShowsTheResult) {
+  SetTarget("cel.dat");
+  Trigger("mindetkijelli1");
+  EXPECT_EQ(Sources().SelectedNames().size(), 4);
+  Trigger("mindenkijellstmegszntet1");
+  for (const char* name : {"MINTA04.jb3", "MINTA01.jb3", "MINTA03.jb3"}) {
+    PressSource(name);
+    Click(Dialog(), "Button2");
+  }
+  Click(Dialog(), "BitBtn4"); // "ellenőrzés" enables "&csatol"
+  Fakes().Reset();
+  QString caption;
+  std::vector<std::string> shown;
+  Fakes().onModal = [&](QDialog& dialog) {
+    caption = dialog.windowTitle();
+    shown = ui::MemoLines(*FindChild<QPlainTextEdit>(dialog, "Memo1"));
+  };
+  Click(Dialog(), "BitBtn1");
+  EXPECT_EQ(Fakes().modalWindows, QStringList{"StatMutatForm"}); // no personal-data dialog
+  EXPECT_EQ(caption.toStdString(), "Az elkészült statisztikai fájl : " + install.program / "stat/cel.dat");
+  const auto lines = Lines("stat/cel.dat");
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(shown, lines);
+  EXPECT_EQ(FirstTabField(lines[4]), "MINTA03");
+  EXPECT_EQ(S().Exam.ExamCode, "MINTA03");
+  EXPECT_FALSE(S().GroupAttachActive);
+  EXPECT_EQ(List().count(), 0);
+}
+
+TEST_F(GroupAttach, ARecordThatCannotBeReadKeepsTheList) {
+  SetTarget("cel.dat");
+  install.program.Write("archivum/ROSSZ.jb3", "1 x\r\n");
+  Sources().Update();
+  for (const char* name : {"MINTA01.jb3", "ROSSZ.jb3"}) {
+    PressSource(name);
+    Click(Dialog(), "Button2");
+  }
+  Click(Dialog(), "BitBtn4");
+  Fakes().Reset();
+  Click(Dialog(), "BitBtn1");
+  EXPECT_TRUE(Fakes().modalWindows.isEmpty()); // no result window
+  ASSERT_EQ(Fakes().boxes.size(), 1u);         // the error box
+  EXPECT_EQ(List().count(), 2);
+  EXPECT_EQ(Lines("stat/cel.dat").size(), 3u);
+  EXPECT_FALSE(S().GroupAttachActive);
+}
+
+TEST_F(GroupAttach, ANewFileBecomesTheTarget) {
+  Fakes().onModal = [](QDialog& dialog) {
+    QTest::keyClicks(FindChild<QLineEdit>(dialog, "Edit1"), "uj");
+    QTest::mouseClick(FindChild<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+  };
+  Click(Dialog(), "Button3");
+  EXPECT_EQ(Fakes().modalWindows, QStringList{"UjStatForm"});
+  EXPECT_EQ(FindChild<QComboBox>(Dialog(), "ComboBox1")->currentText(), "uj.dat");
+  EXPECT_TRUE(install.program.Exists("stat/uj.dat"));
+}
+
+} // namespace
+} // namespace pellix::test

@@ -1,0 +1,210 @@
+// The user statistics files: the open examination attached, a new undated
+// file, the group attach with its checks, the export of a record list, and
+// names that would lead out of stat/.
+
+#include "core/statistics_line.h"
+#include "core/statistics_names.h"
+#include "platform/text/errors.h"
+#include "platform/text/files.h"
+#include "tests/support/golden.h"
+#include "tests/workstation_model/record_fixture.h"
+#include "workstation/model/record_export.h"
+#include "workstation/model/record_file.h"
+#include "workstation/model/statistics_attach.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace pellix::test {
+namespace {
+
+const std::string kExportDone = " Pellix állomány feldolgozása megtörtént. Az Pellix program kilép.";
+const std::string kNoTarget = "Nem jelölt ki DAT-fájlt a csatolás céljaként!";
+
+class StatisticsFiles : public RecordTest {
+protected:
+  StatisticsFiles() { folder.CopyFrom(std::string(PELLIX_SOURCE_DATA_DIR) + "/pellix/archivum", "archivum"); }
+
+  std::string Record(const std::string& code) const { return folder / ("archivum/" + code + ".jb3"); }
+  std::vector<std::string> Lines(const std::string& file) const { return ReadTextLines(folder / file); }
+  // A norm table whose first scale has no spread for women: the scoring of
+  // a female examinee fails, a male one's succeeds.
+  void BreakFemaleNorms() const {
+    std::string norms = folder.Read("stand2000.dat");
+    const auto row = norms.find("\r\n") + 2;
+    const auto sd = norms.find("4.22", row);
+    ASSERT_LT(sd, norms.find("\r\n", row));
+    folder.Write("stand2000.dat", norms.replace(sd, 4, "0.00"));
+  }
+};
+
+TEST(StatisticsNames, OnlyPlainNamesInsideTheFolder) {
+  for (const char* name : {"minta.dat", "A_sum.dat", "két szó.dat", "x", ".dat", "a.b.dat"})
+    EXPECT_TRUE(IsPlainStatisticsName(name)) << name;
+  for (const char* name : {"", "../x.dat", "..", "a..b", "/etc/x.dat", "sub/x.dat", "a\tb.dat", "a\nb",
+                           "a\x7f", "a\xc2\x81", "\xff.dat"})
+    EXPECT_FALSE(IsPlainStatisticsName(name)) << name;
+  EXPECT_EQ(WithAllowedNameChars("ab-_09XZ"), "ab-_09XZ");
+  EXPECT_EQ(WithAllowedNameChars("a b/é..c\t"), "abc");
+}
+
+TEST_F(StatisticsFiles, AttachingTheOpenExaminationWritesTheDatedLayout) {
+  ReadRecord(session, Record("MINTA01"));
+  const std::string line = StatisticsLine(session.Exam, session.Scores);
+  AttachOpenExamination(session, folder / "stat/uj.dat", true);
+  EXPECT_EQ(folder.Read("stat/uj.dat"), StatisticsHeader() + "\r\n" + line + "\r\n");
+  // An existing file gets the line only, whatever its header.
+  folder.Write("stat/regi.dat", UndatedStatisticsHeader() + "\r\n");
+  AttachOpenExamination(session, folder / "stat/regi.dat", false);
+  EXPECT_EQ(Lines("stat/regi.dat"), (std::vector<std::string>{UndatedStatisticsHeader(), line}));
+}
+
+TEST_F(StatisticsFiles, ANewFileHoldsTheUndatedHeaderAlone) {
+  EXPECT_EQ(NewStatisticsFileState(session, "csoport"), NewFileState::Create);
+  EXPECT_EQ(CreateUndatedStatisticsFile(session, "csoport"), "csoport.dat");
+  EXPECT_EQ(folder.Read("stat/csoport.dat"), UndatedStatisticsHeader() + "\r\n");
+  // Existing, also in another letter case.
+  EXPECT_EQ(NewStatisticsFileState(session, "csoport"), NewFileState::Exists);
+  EXPECT_EQ(NewStatisticsFileState(session, "CSOPORT"), NewFileState::Exists);
+}
+
+TEST_F(StatisticsFiles, ANameLeadingOutOfTheFolderIsRefusedEverywhere) {
+  folder.Write("outside.dat", "Kod\r\n");
+  for (const std::string name : {"../outside", "../stat/x", "a/b", "x\ny"}) {
+    sink.messages.clear();
+    EXPECT_EQ(NewStatisticsFileState(session, name), NewFileState::Create) << name;
+    EXPECT_FALSE(CreateUndatedStatisticsFile(session, name)) << name;
+    EXPECT_FALSE(GroupAttachTarget(session, name + ".dat")) << name;
+    EXPECT_EQ(sink.messages, (std::vector<std::string>(2, kStatisticsNameRefused))) << name;
+  }
+  EXPECT_EQ(folder.Read("outside.dat"), "Kod\r\n");
+  EXPECT_FALSE(folder.Exists("stat/x.dat"));
+  EXPECT_FALSE(folder.Exists("stat/b.dat"));
+}
+
+TEST_F(StatisticsFiles, GroupAttachChecks) {
+  EXPECT_FALSE(GroupAttachTarget(session, "nincs.dat"));
+  EXPECT_EQ(sink.messages, std::vector<std::string>{kNoTarget});
+  folder.Write("stat/cel.dat", "Kod\tnem\r\nMINTA02\t2\r\nminta03\t1\r\n");
+  const auto target = GroupAttachTarget(session, "cel.dat");
+  ASSERT_EQ(target, folder / "stat/cel.dat");
+
+  // "?": the first source whose code begins a line; the case counts.
+  EXPECT_EQ(FirstSourceInTarget({"MINTA01.jb3", "MINTA02.jb3", "MINTA02.x.jb3"}, *target), "MINTA02");
+  EXPECT_EQ(FirstSourceInTarget({"MINTA03.jb3", "MINTA04.jb3"}, *target), std::nullopt);
+
+  // ">>" twice leaves one entry; the same name from two folders gives two,
+  // which "ellenőrzés" finds.
+  std::vector<std::string> list;
+  AddNewPaths(list, {"/a/X.jb3", "/a/Y.jb3"});
+  AddNewPaths(list, {"/a/Y.jb3", "/b/X.jb3"});
+  EXPECT_EQ(list, (std::vector<std::string>{"/a/X.jb3", "/a/Y.jb3", "/b/X.jb3"}));
+  EXPECT_EQ(FirstRepeatedFileName(list), "X.jb3");
+  EXPECT_EQ(FirstRepeatedFileName({"/a/X.jb3", "/a/x.jb3"}), std::nullopt);
+  EXPECT_EQ(FirstRepeatedFileName({}), std::nullopt);
+}
+
+TEST_F(StatisticsFiles, GroupAttachAppendsUndatedLinesAndLeavesTheLastRecordOpen) {
+  // A target of the dated layout takes the undated lines without complaint.
+  folder.Write("stat/csoport.dat", UndatedStatisticsHeader() + "\r\n");
+  folder.Write("stat/datumos.dat", StatisticsHeader() + "\r\n");
+  const std::vector<std::string> records = {Record("MINTA01"), Record("MINTA04"), Record("MINTA03")};
+  AttachRecords(session, folder / "stat/csoport.dat", records);
+  AttachRecords(session, folder / "stat/datumos.dat", records);
+  EXPECT_TRUE(MatchesGolden(folder.Read("stat/csoport.dat"), "workstation_model/csoport.dat"));
+  EXPECT_EQ(Lines("stat/datumos.dat").size(), 4u);
+  EXPECT_EQ(session.Exam.ExamCode, "MINTA03");
+  EXPECT_FALSE(session.GroupAttachActive);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(StatisticsFiles, ARecordWhoseScoringFailedGetsNoLine) {
+  BreakFemaleNorms(); // MINTA02 and MINTA04 are women
+  folder.Write("stat/cel.dat", UndatedStatisticsHeader() + "\r\n");
+  AttachRecords(session, folder / "stat/cel.dat",
+                {Record("MINTA01"), Record("MINTA02"), Record("MINTA03"), Record("MINTA04")});
+  const auto lines = Lines("stat/cel.dat");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(FirstTabField(lines[1]), "MINTA01");
+  EXPECT_EQ(FirstTabField(lines[2]), "MINTA03");
+  ASSERT_FALSE(sink.messages.empty());
+  EXPECT_EQ(sink.messages.back(), "Hibás számolás miatt nem került a statisztikába: MINTA02, MINTA04");
+
+  // The export, too.
+  sink.messages.clear();
+  SaveExportList(session, {Record("MINTA02"), Record("MINTA03")});
+  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 2);
+  const auto exported = Lines("stat/A_sum.dat");
+  ASSERT_EQ(exported.size(), 2u);
+  EXPECT_EQ(exported[0], StatisticsHeader());
+  EXPECT_EQ(FirstTabField(exported[1]), "MINTA03");
+  EXPECT_EQ(sink.messages.end()[-2], "Hibás számolás miatt nem került a statisztikába: MINTA02");
+  EXPECT_EQ(sink.messages.back(), "2" + kExportDone);
+}
+
+TEST_F(StatisticsFiles, ARecordThatCannotBeReadStopsTheRunAfterTheLinesBeforeIt) {
+  folder.Write("stat/cel.dat", UndatedStatisticsHeader() + "\r\n");
+  const std::vector<std::string> records = {Record("MINTA01"), Record("HIANYZIK"), Record("MINTA03")};
+  EXPECT_THROW(AttachRecords(session, folder / "stat/cel.dat", records), FileError);
+  EXPECT_EQ(Lines("stat/cel.dat").size(), 2u);
+  EXPECT_FALSE(session.GroupAttachActive);
+
+  SaveExportList(session, records);
+  sink.messages.clear();
+  EXPECT_THROW(ExportRecordList(session, ExportListFile(session)), FileError);
+  EXPECT_EQ(Lines("stat/A_sum.dat").size(), 2u);
+  EXPECT_TRUE(sink.messages.empty()); // no closing message
+  EXPECT_FALSE(session.ListExportActive);
+}
+
+TEST_F(StatisticsFiles, ExportWritesOneHeaderARunAndStartsTheRunningFileAfresh) {
+  folder.Write("stat/_sum.dat", StatisticsHeader() + "\r\nREGI\t1\r\n");
+  // MINTA02 again, from a copy without a date tag: it takes MINTA04's date.
+  std::string undated = folder.Read("archivum/MINTA02.jb3");
+  const auto tag = undated.find("<date=");
+  undated.erase(tag, undated.find("\r\n", tag) + 2 - tag);
+  folder.Write("masik/MINTA02.jb3", undated);
+  const std::vector<std::string> records = {Record("MINTA01"), Record("MINTA03"), Record("MINTA04"),
+                                            folder / "masik/MINTA02.jb3"};
+  SaveExportList(session, records);
+  EXPECT_EQ(folder.Read("sum.list"), JoinLinesCrLf(records));
+
+  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 4);
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"4" + kExportDone});
+  EXPECT_FALSE(session.ListExportActive);
+  EXPECT_EQ(session.Exam.ExamCode, "MINTA02");
+  EXPECT_TRUE(MatchesGolden(folder.Read("stat/A_sum.dat"), "workstation_model/A_sum.dat"));
+  // Each line is what loading the records one by one gives (dates included).
+  const auto lines = Lines("stat/A_sum.dat");
+  ASSERT_EQ(lines.size(), 5u);
+  Session single = session;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    ReadRecord(single, records[i]);
+    EXPECT_EQ(lines[i + 1], StatisticsLine(single.Exam, single.Scores));
+  }
+  // stat/_sum.dat: the header and one line per exported code.
+  const auto sum = Lines("stat/_sum.dat");
+  ASSERT_EQ(sum.size(), 5u);
+  EXPECT_EQ(FirstTabField(sum[4]), "MINTA02");
+
+  // The next run appends under a second header; an empty list writes nothing.
+  ExportRecordList(session, ExportListFile(session));
+  EXPECT_EQ(Lines("stat/A_sum.dat").size(), 10u);
+  SaveExportList(session, {});
+  sink.messages.clear();
+  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 0);
+  EXPECT_EQ(Lines("stat/A_sum.dat").size(), 10u);
+  EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
+  EXPECT_EQ(sink.messages, std::vector<std::string>{"0" + kExportDone});
+}
+
+TEST(RecordExport, NamesBeginningWithAnUnderscoreAreNeverListed) {
+  EXPECT_TRUE(MayBeExported("MINTA01.jb3"));
+  EXPECT_TRUE(MayBeExported("a_b.jb3"));
+  EXPECT_FALSE(MayBeExported("_minta.jb3"));
+  EXPECT_FALSE(MayBeExported("_"));
+}
+
+} // namespace
+} // namespace pellix::test

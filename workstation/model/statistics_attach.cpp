@@ -1,0 +1,90 @@
+#include "workstation/model/statistics_attach.h"
+
+#include "core/statistics_file.h"
+#include "core/statistics_line.h"
+#include "core/statistics_names.h"
+#include "platform/text/files.h"
+#include "platform/text/messages.h"
+#include "workstation/model/results.h"
+#include "workstation/model/text_helpers.h"
+
+#include <algorithm>
+
+namespace pellix {
+namespace {
+
+std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+} // namespace
+
+std::optional<std::string> StatisticsFilePath(const Session& session, std::string_view name) {
+  if (!IsPlainStatisticsName(name)) {
+    ShowMessage(kStatisticsNameRefused);
+    return std::nullopt;
+  }
+  return StatisticsFolder(session.ProgramFolder) + std::string(name);
+}
+
+void AttachOpenExamination(const Session& session, const std::string& path, bool withHeader) {
+  std::string text = withHeader ? StatisticsHeader() + "\r\n" : std::string();
+  text += StatisticsLine(session.Exam, session.Scores) + "\r\n";
+  AppendToFile(path, text);
+}
+
+NewFileState NewStatisticsFileState(const Session& session, std::string_view name) {
+  const std::string file = std::string(name) + ".dat";
+  if (IsPlainStatisticsName(file) && FileExists(StatisticsFolder(session.ProgramFolder) + file))
+    return NewFileState::Exists;
+  return NewFileState::Create;
+}
+
+std::optional<std::string> CreateUndatedStatisticsFile(const Session& session, const std::string& name) {
+  const std::string file = name + ".dat";
+  const auto path = StatisticsFilePath(session, file);
+  if (!path)
+    return std::nullopt;
+  AppendToFile(*path, UndatedStatisticsHeader() + "\r\n");
+  return file;
+}
+
+std::optional<std::string> GroupAttachTarget(const Session& session, std::string_view name) {
+  auto path = StatisticsFilePath(session, name);
+  if (path && !FileExists(*path)) {
+    ShowMessage("Nem jelölt ki DAT-fájlt a csatolás céljaként!");
+    return std::nullopt;
+  }
+  return path;
+}
+
+std::optional<std::string> FirstSourceInTarget(const std::vector<std::string>& sourceNames,
+                                               const std::string& target) {
+  for (const std::string& name : sourceNames) {
+    std::string code = TextBeforeDot(name);
+    if (!CodeAbsentInFile(code, target))
+      return code;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FirstRepeatedFileName(const std::vector<std::string>& paths) {
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    for (std::size_t j = i + 1; j < paths.size(); ++j)
+      if (FileNameOf(paths[i]) == FileNameOf(paths[j]))
+        return FileNameOf(paths[i]);
+  return std::nullopt;
+}
+
+void AddNewPaths(std::vector<std::string>& list, const std::vector<std::string>& paths) {
+  for (const std::string& path : paths)
+    if (std::find(list.begin(), list.end(), path) == list.end())
+      list.push_back(path);
+}
+
+void AttachRecords(Session& session, const std::string& target, const std::vector<std::string>& records) {
+  LoadRecordsInBatch(session, RecordBatch::GroupAttach, records, [&](std::size_t, bool scored) {
+    if (scored)
+      AppendToStatisticsFile(session, target, UndatedStatisticsLine(session.Exam, session.Scores) + "\r\n");
+  });
+}
+
+} // namespace pellix
