@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 namespace pellix::ui {
 
@@ -27,6 +28,12 @@ bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
         connect(widget, &QObject::destroyed, this, [this, widget] { openers_.remove(widget); });
       openers_.insert(widget, opener);
     }
+    if (widget && widget->isWindow())
+      ++shownWindows_;
+  } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->isWindow() && widget == current_)
+      ReturnKeyboardFrom(widget);
   } else if (event->type() == QEvent::ApplicationStateChange) {
     if (QGuiApplication::applicationState() != Qt::ApplicationActive)
       leftApplication_ = true;
@@ -64,6 +71,33 @@ bool ActivationTracker::OpenedBy(const QWidget* dialog, const QWidget* window) c
     dialog = opener;
   }
   return false;
+}
+
+QWidget* ActivationTracker::OpenWindowThatOpened(const QWidget* window) const {
+  const QWidget* opened = window;
+  for (int depth = 0; opened && depth < 32; ++depth) {
+    QWidget* opener = openers_.value(opened);
+    if (opener && opener->isVisible())
+      return opener;
+    opened = opener;
+  }
+  QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  return parent && parent->isVisible() ? parent : nullptr;
+}
+
+void ActivationTracker::ReturnKeyboardFrom(const QWidget* window) {
+  // The windows under it may close in the same handler (a chain of modal
+  // dialogs ending together): the choice waits until they have.
+  const unsigned shownBefore = shownWindows_;
+  QTimer::singleShot(0, this, [this, closed = QPointer<const QWidget>(window), shownBefore] {
+    if (!closed || closed->isVisible() || shownWindows_ != shownBefore)
+      return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != closed && active->isVisible())
+      return;
+    if (QWidget* opener = OpenWindowThatOpened(closed))
+      opener->activateWindow();
+  });
 }
 
 ActivationTracker::Showing::Showing(QWidget* window) : outer_(Instance().showing_) {

@@ -3,6 +3,11 @@
 // activated when it is shown, or when the user moves to it from another window
 // of this program. Coming back from another application, or the closing of a
 // dialog or message box that the window itself opened, is no activation.
+//
+// When the active window closes, the nearest open window that opened it
+// (directly or through windows closed with it) takes the keyboard back, as it
+// would on the system the program comes from. A window manager left to choose
+// may give it to no window when several windows close at once.
 
 #include <QHash>
 #include <QObject>
@@ -40,6 +45,13 @@ private:
   ActivationTracker();
   // Whether window opened dialog, directly or through dialogs it opened.
   bool OpenedBy(const QWidget* dialog, const QWidget* window) const;
+  // The nearest visible window that opened window, else its parent's window
+  // when that is visible; nullptr when there is none.
+  QWidget* OpenWindowThatOpened(const QWidget* window) const;
+  // Called when the active window was hidden: once the closing is over and
+  // unless another window was shown meanwhile, activates the window that
+  // opened it.
+  void ReturnKeyboardFrom(const QWidget* window);
 
   QPointer<QWidget> current_;    // the top-level window active last
   QPointer<QWidget> previous_;   // the one active before it
@@ -49,6 +61,7 @@ private:
   // shown at that moment, else the active one.
   QHash<const QWidget*, QPointer<QWidget>> openers_;
   QPointer<QWidget> showing_;
+  unsigned shownWindows_ = 0; // windows shown so far
 };
 
 // Whether owner opened window (window's parent chain leads to owner).

@@ -69,6 +69,13 @@ void Form::done(int result) {
 }
 
 bool Form::event(QEvent* event) {
+  if (centredOnEstimate_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) &&
+      HasKnownFrame(*this)) {
+    const bool moved = testAttribute(Qt::WA_Moved); // by a handler since
+    centredOnEstimate_ = false;
+    if (!moved)
+      Centre();
+  }
   if (event->type() == QEvent::WindowActivate) {
     const bool counts = ActivationTracker::Instance().IsActivationOf(this) && !justShown_;
     justShown_ = false;
@@ -101,8 +108,17 @@ void Form::showEvent(QShowEvent* event) {
     FormShow();
     FormActivate();
   });
-  if (centred_)
-    CentreOnScreen(*this);
+  const bool placedItself = testAttribute(Qt::WA_Moved);
+  const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if (centred_ || (!placedItself && !maximised))
+    Centre();
+}
+
+void Form::Centre() {
+  centredOnEstimate_ = !HasKnownFrame(*this);
+  CentreOnScreen(*this);
+  // Not a place of its own: centred again at the next showing.
+  setAttribute(Qt::WA_Moved, false);
 }
 
 } // namespace pellix::ui

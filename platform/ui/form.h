@@ -28,8 +28,9 @@ public:
   // The close box of the title bar (shown by default).
   void SetCloseBox(bool shown);
   // Centred on the screen each time it is shown, at the size it has after
-  // FormShow and FormActivate (off by default: Qt centres a dialog over its
-  // parent, which a hidden or moved parent puts elsewhere).
+  // FormShow and FormActivate, also when the window placed itself. Without
+  // it a window is centred the same way unless it placed itself (a move() or
+  // setGeometry() of its own, once or in its show handlers) or is maximised.
   void SetCentredOnScreen(bool centred) { centred_ = centred; }
 
   void done(int result) override;
@@ -50,6 +51,11 @@ private:
   bool closeBox_ = true;
   bool centred_ = false;
   bool justShown_ = false;
+  // Centred with a frame taken from another window: centred again once the
+  // window manager has framed this one.
+  bool centredOnEstimate_ = false;
+
+  void Centre();
 };
 
 } // namespace pellix::ui

@@ -1,6 +1,10 @@
 #pragma once
 // Window placement on the primary screen.
 
+#include <QMargins>
+#include <QPoint>
+#include <QSize>
+
 class QWidget;
 
 namespace pellix::ui {
@@ -13,7 +17,20 @@ void ShowMaximized(QWidget& window);
 void Maximize(QWidget& window);
 
 // Moves the window, at the size its layout gives it now, to the centre of the
-// screen (the screen size of the installed services).
+// screen (the screen size of the installed services): the window with its
+// frame, the same at every showing.
 void CentreOnScreen(QWidget& window);
+
+// Where the frame's top left corner goes so that a window of this client size
+// with this frame around it lies in the middle of the screen.
+QPoint CentredFramePosition(QSize screen, QSize client, QMargins frame);
+
+// The frame (title bar and borders) around the window. A window manager tells
+// it only once the window has been on the screen; until then the frame of
+// another shown window of the program stands for it (one of normal size
+// rather than a maximised one, whose borders the window manager drops).
+QMargins FrameMargins(const QWidget& window);
+// Whether the window manager has told the window's frame.
+bool HasKnownFrame(const QWidget& window);
 
 } // namespace pellix::ui

@@ -2,6 +2,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/form.h"
+#include "platform/ui/placement.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/window_helpers.h"
 
@@ -270,6 +271,82 @@ TEST_F(FormTest, ModelMessagesGoToMessageBoxes) {
   EXPECT_EQ(Fakes().boxes[0].text, QString::fromUtf8("Nem találom a SKALA.TXT fájlt!"));
   EXPECT_EQ(Fakes().boxes[1].caption, QString::fromUtf8("Programinfó!!!"));
   EXPECT_EQ(Fakes().boxes[1].text, "a\nb\nc");
+}
+
+} // namespace
+} // namespace pellix::ui
+
+namespace pellix::ui {
+namespace {
+
+TEST_F(FormTest, ClosingTheActiveWindowGivesTheKeyboardBackToTheNearestOpenWindowThatOpenedIt) {
+  // The chain of the open-record dialog: each window opened by the one
+  // before, all belonging to the main window; the last one works beside the
+  // modal ones. When the active one and the ones under it close at once, the
+  // keyboard returns to the main window rather than to no window at all.
+  QWidget mainWindow;
+  mainWindow.resize(400, 300);
+  CountingForm a("A", &mainWindow), b("B", &mainWindow), c("C", &mainWindow), beside("beside", &mainWindow);
+  mainWindow.show();
+  Activate(mainWindow);
+  a.show();
+  Activate(a);
+  b.show();
+  Activate(b);
+  c.setWindowModality(Qt::ApplicationModal);
+  c.show();
+  Activate(c);
+  beside.ShowNonModal();
+  Activate(beside);
+
+  beside.CloseForm();
+  Settle();
+  EXPECT_EQ(QApplication::activeWindow(), &c);
+  c.CloseForm();
+  b.CloseForm();
+  a.CloseForm();
+  Settle();
+  EXPECT_EQ(QApplication::activeWindow(), &mainWindow);
+}
+
+} // namespace
+} // namespace pellix::ui
+
+namespace pellix::ui {
+namespace {
+
+TEST(Placement, TheWindowWithItsFrameLiesInTheMiddleOfTheScreen) {
+  // A title bar of 22 and borders of 1 and 4 (a window manager's dialog frame).
+  EXPECT_EQ(CentredFramePosition({1280, 1024}, {544, 470}, QMargins(1, 22, 1, 4)), QPoint(367, 264));
+  EXPECT_EQ(CentredFramePosition({1280, 1024}, {544, 470}, QMargins()), QPoint(368, 277));
+  EXPECT_EQ(CentredFramePosition({1024, 768}, {1100, 800}, QMargins(2, 20, 2, 2)), QPoint(-40, -27));
+}
+
+TEST_F(FormTest, AWindowThatDoesNotPlaceItselfIsCentredAtEveryShowing) {
+  QWidget mainWindow;
+  mainWindow.setGeometry(0, 0, 300, 200); // a parent Qt would centre it over
+  mainWindow.show();
+  CountingForm dialog("dialog", &mainWindow);
+  for (int showing = 1; showing <= 2; ++showing) {
+    dialog.show();
+    Settle();
+    EXPECT_TRUE(test::IsCentredOnScreen(dialog))
+        << "showing " << showing << " at " << dialog.pos().x() << "," << dialog.pos().y();
+    dialog.windowHandle()->setFramePosition({5, 7}); // moved by the user
+    dialog.hide();
+    Settle();
+  }
+}
+
+TEST_F(FormTest, AWindowThatPlacedItselfStaysWhereItPutItself) {
+  CountingForm corner("corner");
+  corner.move(1, 1);
+  for (int showing = 1; showing <= 2; ++showing) {
+    corner.show();
+    Settle();
+    EXPECT_EQ(corner.frameGeometry().topLeft(), QPoint(1, 1)) << "showing " << showing;
+    corner.hide();
+  }
 }
 
 } // namespace

@@ -52,15 +52,21 @@ private:
   bool ready_ = false;
 };
 
-// Runs a probe program on a fresh virtual display; its exit code.
-int RunProbe(const char* probe) {
+constexpr const char* kWindowManager = "/usr/bin/openbox";
+
+// Runs a probe program on a fresh virtual display, under a window manager when
+// asked; its exit code.
+int RunProbe(const char* probe, bool underWindowManager = false) {
   if (!std::filesystem::exists("/usr/bin/Xvfb"))
     return -1;
   VirtualDisplay x;
   if (!x.ready())
     return -1;
-  const std::string command =
-      "env -u WAYLAND_DISPLAY DISPLAY=" + x.display() + " QT_QPA_PLATFORM=xcb " + probe;
+  std::string command = "env -u WAYLAND_DISPLAY DISPLAY=" + x.display() + " QT_QPA_PLATFORM=xcb " + probe;
+  // The window manager ends with the server.
+  if (underWindowManager)
+    command = "DISPLAY=" + x.display() + " " + kWindowManager + " --sm-disable >/dev/null 2>&1 & sleep 1; " +
+              command;
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
@@ -78,6 +84,15 @@ TEST(X11Keys, HeldArrowAnswersOneItemUnderTheServersAutoRepeat) {
     GTEST_SKIP() << "Xvfb is not installed or did not start";
   EXPECT_EQ(result, 0)
       << "2: the window did not get the keyboard, 1: not one item for the hold and one for the tap";
+}
+
+TEST(X11Windows, ClosingAChainOfModalWindowsGivesTheKeyboardBackToTheMainWindow) {
+  if (!std::filesystem::exists(kWindowManager))
+    GTEST_SKIP() << "no window manager (openbox) installed";
+  const int result = RunProbe(PELLIX_FOCUS_RETURN_PROBE, true);
+  if (result < 0)
+    GTEST_SKIP() << "Xvfb is not installed or did not start";
+  EXPECT_EQ(result, 0) << "2: the chain did not start, 1: no window had the keyboard after a round";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/ui/bitmap_canvas.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/services.h"
 #include "platform/ui/shape.h"
 #include "workstation/forms/diagram_pictures.h"
@@ -232,8 +233,7 @@ void TDiagForm::FormShow() {
   if (placed_)
     return;
   placed_ = true;
-  const QSize screen = pellix::ui::Services().ScreenSize();
-  move((screen.width() - frameGeometry().width()) / 2, (screen.height() - frameGeometry().height()) / 2);
+  pellix::ui::CentreOnScreen(*this);
 }
 
 void TDiagForm::FormActivate() {
