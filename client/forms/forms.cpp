@@ -9,6 +9,7 @@
 #include "client/forms/szemadat.h"
 #include "client/model/client_session.h"
 #include "platform/ui/error_box.h"
+#include "shared/answer_entry_start.h"
 #include "shared/befejez.h"
 #include "shared/bevhelp.h"
 #include "shared/figy.h"
@@ -99,17 +100,9 @@ void ConnectMainForm(TMainForm& main, const ClientForms& f) {
   QObject::connect(&main, &TMainForm::examinationReset, &main,
                    Call(f.BevitelForm, &TBevitelForm::RebuildAnswerList));
   QObject::connect(&main, &TMainForm::personalDataRequested, &main, Call(f.SzemAd, &Form::ShowModal));
-  QObject::connect(&main, &TMainForm::backgroundRequested, &main,
-                   Call(f.HatterForm, &THatterForm::ShowBackground));
-  QObject::connect(&main, &TMainForm::postTestRequested, &main, Call(f.UtotesztForm, &Form::ShowNonModal));
-  QObject::connect(&main, &TMainForm::answerWindowRequested, &main, [answers = f.BevitelForm](bool modal) {
-    if (!answers)
-      return;
-    if (modal)
-      answers->ShowModal();
-    else
-      answers->ShowNonModal();
-  });
+  ConnectAnswerEntry(
+      main.AnswerEntry(), [window = f.HatterForm] { return window; },
+      [window = f.UtotesztForm] { return window; }, [window = f.BevitelForm]() -> Form* { return window; });
   QObject::connect(&main, &TMainForm::mailWindowRequested, &main, Call(f.InternetForm, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::aboutRequested, &main, Call(f.AboutForm, &Form::ShowModal));
 }

@@ -4,6 +4,7 @@
 #include "client/model/client_session.h"
 #include "client/model/new_examination.h"
 #include "platform/ui/error_box.h"
+#include "shared/answer_entry_start.h"
 #include "shared/model/main_caption.h"
 
 #include <QAction>
@@ -19,7 +20,8 @@
 
 namespace pellix::client {
 
-TMainForm::TMainForm(ClientSession& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+TMainForm::TMainForm(ClientSession& session, QWidget* parent)
+    : QMainWindow(parent), session_(session), answerEntry_(new AnswerEntryStart(session.BookletMode, *this)) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QString::fromUtf8(kMainCaption) + QStringLiteral(", nem számoló kliensprogram"));
 
@@ -161,29 +163,13 @@ void TMainForm::megyit1Click() {
 void TMainForm::kilp1Click() { close(); }
 
 void TMainForm::VSZagpeltt1Click() {
-  // The test at the computer: the main window comes back when the answer
-  // window closes.
-  session_.BookletMode = false;
-  hide();
-  StartAnswerEntry(AnswerEntryStart::Modal);
+  // The main window comes back when the answer window closes.
+  answerEntry_->Start(TestMode::AtComputer);
 }
 
-void TMainForm::vizsglatfzetbl1Click() {
-  session_.BookletMode = true;
-  StartAnswerEntry(AnswerEntryStart::Modal);
-}
+void TMainForm::vizsglatfzetbl1Click() { answerEntry_->Start(TestMode::FromBooklet); }
 
-void TMainForm::utteszt1Click() {
-  session_.BookletMode = true;
-  StartAnswerEntry(AnswerEntryStart::PostTest);
-}
-
-void TMainForm::StartAnswerEntry(AnswerEntryStart start) {
-  emit backgroundRequested();
-  if (start == AnswerEntryStart::PostTest)
-    emit postTestRequested();
-  emit answerWindowRequested(start == AnswerEntryStart::Modal);
-}
+void TMainForm::utteszt1Click() { answerEntry_->Start(TestMode::PostTest); }
 
 void TMainForm::jkvmegkldsefeldolgozsra1Click() { emit mailWindowRequested(); }
 

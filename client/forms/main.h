@@ -13,6 +13,10 @@ class QLabel;
 class QMenu;
 class QToolButton;
 
+namespace pellix {
+class AnswerEntryStart;
+}
+
 namespace pellix::client {
 
 struct ClientSession;
@@ -29,18 +33,16 @@ public:
   // Shown again when the answer window closes (hidden during a test at the
   // computer).
   void ShowAgain();
+  // The three test commands' requests for the background, post-test and
+  // answer windows.
+  AnswerEntryStart& AnswerEntry() const { return *answerEntry_; }
 
 signals:
   // The new-examination reset emptied the answers: the answer list shows them.
   void examinationReset();
   void personalDataRequested(); // modal
-  // The answer entry: the background window, the post-test window (for the
-  // post-test only), then the answer window, modal or not.
-  void backgroundRequested();
-  void postTestRequested();
-  void answerWindowRequested(bool modal);
-  void mailWindowRequested(); // modal
-  void aboutRequested();      // modal
+  void mailWindowRequested();   // modal
+  void aboutRequested();        // modal
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -60,14 +62,11 @@ private:
   void VSZagpeltt1Click();
   void vizsglatfzetbl1Click();
   void utteszt1Click();
-  // The three test commands: the background window, for the post-test the
-  // post-test window, then the answer window (modal, or not for the post-test).
-  enum class AnswerEntryStart { Modal, PostTest };
-  void StartAnswerEntry(AnswerEntryStart start);
   void jkvmegkldsefeldolgozsra1Click();
   void aprogramnvjegye1Click();
 
   ClientSession& session_;
+  AnswerEntryStart* answerEntry_ = nullptr;
 
   QWidget* Panel1 = nullptr; // the tool strip
   QButtonGroup* toolGroup_ = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/ui/spin_edit.h"
 #include "shared/model/main_caption.h"
 #include "shared/model/personal_fields.h"
+#include "shared/personal_data_boxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace pellix::client {
 namespace {
@@ -41,10 +41,7 @@ TSzemAd::TSzemAd(ClientSession& session, QWidget* parent) : Form(parent), sessio
 }
 
 void TSzemAd::BuildControls() {
-  auto* nameBox = new QGroupBox(QStringLiteral("A Vsz. neve"), this);
-  Edit2 = new QLineEdit(nameBox);
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  (new QHBoxLayout(nameBox))->addWidget(Edit2);
+  QGroupBox* nameBox = MakeNameBox(QStringLiteral("A Vsz. neve"), this, Edit2);
 
   auto* codeBox = new QGroupBox(QStringLiteral("a vizsgálat kódja"), this);
   Edit1 = new QLineEdit(codeBox);
@@ -52,55 +49,13 @@ void TSzemAd::BuildControls() {
   Edit1->setMaxLength(kCodeLength);
   (new QHBoxLayout(codeBox))->addWidget(Edit1);
 
-  auto* sexBox = new QGroupBox(QStringLiteral("Neme"), this);
-  RadioButton1 = new QRadioButton(QStringLiteral("férfi"), sexBox);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2 = new QRadioButton(QStringLiteral("nő"), sexBox);
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  RadioButton1->setChecked(true);
-  auto* sexLayout = new QHBoxLayout(sexBox);
-  sexLayout->addWidget(RadioButton1);
-  sexLayout->addWidget(RadioButton2);
-
-  auto* ageBox = new QGroupBox(QStringLiteral("életkora (12 - 99 év)"), this);
-  SpinEdit1 = new ui::SpinEdit(ageBox);
-  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-  SpinEdit1->SetRange(kMinAge, kMaxAge);
-  SpinEdit1->SetValue(30);
-  auto* ageLayout = new QHBoxLayout(ageBox);
-  ageLayout->addWidget(SpinEdit1);
-  ageLayout->addWidget(new QLabel(QStringLiteral("év"), ageBox));
-  ageLayout->addStretch();
-
-  auto* schoolBox = new QGroupBox(QStringLiteral("A VSZ. iskolázottsága"), this);
-  ComboBox3 = new QComboBox(schoolBox);
-  ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+  QGroupBox* sexBox = MakeSexBox(QStringLiteral("Neme"), this, RadioButton1, RadioButton2);
+  QGroupBox* ageBox = MakeAgeBox(QStringLiteral("életkora (12 - 99 év)"), this, SpinEdit1);
+  QGroupBox* schoolBox = MakeSchoolingBox(this, ComboBox3, Label1);
+  // The list also takes a typed text, which selects no item.
   ComboBox3->setEditable(true);
   ComboBox3->setInsertPolicy(QComboBox::NoInsert);
-  for (const char* label : SchoolingLabels())
-    ComboBox3->addItem(QString::fromUtf8(label));
-  Label1 = new QLabel(schoolBox);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  auto* schoolLayout = new QVBoxLayout(schoolBox);
-  schoolLayout->addWidget(ComboBox3);
-  schoolLayout->addWidget(Label1);
-
-  BitBtn7 = new QPushButton(QStringLiteral("mégse"), this);
-  BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
-  BitBtn3 = new QPushButton(QStringLiteral("súgó"), this);
-  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-  BitBtn1 = new QPushButton(QStringLiteral("kész"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  QFont bold = BitBtn1->font();
-  bold.setBold(true);
-  BitBtn1->setFont(bold);
-  for (QPushButton* button : {BitBtn7, BitBtn3, BitBtn1})
-    button->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(BitBtn7);
-  buttons->addWidget(BitBtn3);
-  buttons->addStretch();
-  buttons->addWidget(BitBtn1);
+  QHBoxLayout* buttons = MakeDialogButtons(this, BitBtn7, BitBtn3, BitBtn1);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(nameBox, 0, 0);
@@ -114,14 +69,8 @@ void TSzemAd::BuildControls() {
 
   using ui::Guard;
   connect(Edit2, &QLineEdit::textChanged, this, Guard([this] { Edit2Change(); }));
-  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
-    if (on)
-      ui::RunGuarded([this] { RadioButton1Click(); });
-  });
-  connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
-    if (on)
-      ui::RunGuarded([this] { RadioButton2Click(); });
-  });
+  ConnectSexButtons(
+      *RadioButton1, *RadioButton2, [this] { RadioButton1Click(); }, [this] { RadioButton2Click(); });
   SpinEdit1->onExit = [this] { SpinEdit1Exit(); };
   connect(ComboBox3, &QComboBox::currentIndexChanged, this, Guard([this] { ComboBox3Change(); }));
   connect(ComboBox3, &QComboBox::editTextChanged, this, Guard([this] { ComboBox3Change(); }));

@@ -9,6 +9,8 @@
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/notesz.h"
 #include "workstation/forms/velemeny.h"
+#include "workstation/model/current_work.h"
+#include "workstation/model/record_file.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -146,6 +148,40 @@ TEST_F(TextWindows, ATypedOpinionIsWrittenIntoTheRecord) {
   EXPECT_EQ(install.program.Read("aktualis/velem.txt"), "v\xE9lem\xE9ny: NB1\r\n\r\nrendben van\r\n");
   ASSERT_TRUE(RecordWritten());
   EXPECT_EQ(S().Exam.Opinion, (std::vector<std::string>{"vélemény: NB1", "", "rendben van"}));
+}
+
+// The captions a record gives belong to its examination: after a new
+// examination, or a record without the two sections, the windows show their
+// own captions, not the code of the record read before.
+TEST_F(TextWindows, ARecordsCaptionsEndWithItsExamination) {
+  TVelemenyForm opinion(S());
+  TNoteszForm notebook(S());
+  const QString opinionOwn = QString::fromUtf8("A vizsgálatvezető összefoglaló véleménye");
+  const QString notebookOwn = QString::fromUtf8("Pellix notesz");
+  const auto captions = [&] {
+    QStringList shown;
+    for (pellix::ui::Form* form : std::initializer_list<pellix::ui::Form*>{&opinion, &notebook})
+      Run(*form, [&](QPlainTextEdit&) { shown << form->windowTitle(); });
+    return shown;
+  };
+  const std::string tagged = install.program / "archivum/MINTA02.jb3";
+  ASSERT_NO_THROW(ReadRecord(S(), tagged));
+  ASSERT_EQ(captions(), QStringList({QString::fromUtf8("vélemény: MINTA02"), "notesz: MINTA02"}));
+
+  ResetExamination(S());
+  S().Exam.ExamCode = S().CodeField = "UJ1";
+  StartCurrentWork(S());
+  EXPECT_EQ(captions(), QStringList({opinionOwn, notebookOwn}));
+
+  ASSERT_NO_THROW(ReadRecord(S(), tagged));
+  // MINTA03's personal line, answers and code, without its sections.
+  const std::string record = install.program.Read("archivum/MINTA03.jb3");
+  std::size_t end = 0;
+  for (int line = 0; line < 6; ++line)
+    end = record.find('\n', end) + 1;
+  install.program.Write("archivum/CIMKE.jb3", record.substr(0, end));
+  ASSERT_NO_THROW(ReadRecord(S(), install.program / "archivum/CIMKE.jb3"));
+  EXPECT_EQ(captions(), QStringList({opinionOwn, notebookOwn}));
 }
 
 TEST_F(TextWindows, AFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {

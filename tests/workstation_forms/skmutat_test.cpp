@@ -167,6 +167,37 @@ TEST_F(Viewer, ChoosingAnItemMovesTheCurrentItemAndListsItsScales) {
   EXPECT_EQ(moves.count(), 4);
 }
 
+// Another examination scored (a record opened, a test closed) or a new one
+// started: the lists and the shown item's markers are that examination's.
+TEST_F(Viewer, AnotherExaminationScoredOrResetReplacesTheRaisingItemsAndTheShownAnswer) {
+  session.Exam.Answers[45] = kTrue;
+  session.Exam.Answers[7] = kFalse;
+  Button("SpeedButton1")->click(); // "Do"
+  List("ListBox2")->setCurrentRow(6);
+  ASSERT_EQ(Rows(List("plusznyp")), QStringList({"45", "7"}));
+  const auto marked = [&](const char* shape) {
+    return FindChild<ui::Shape>(*window, shape)->brushColor() == QColor(0, 255, 255);
+  };
+  ASSERT_TRUE(marked("Shape4"));
+
+  session.Exam.Answers = Examination::AllNotAnswered();
+  session.Exam.Answers[3] = kTrue;
+  session.Exam.Answers[7] = kTrue;
+  session.Events.Notify(ModelEvent::ExaminationScored);
+  EXPECT_EQ(Rows(List("plusznyp")), QStringList({"3"}));
+  EXPECT_TRUE(marked("Shape1"));
+  EXPECT_FALSE(marked("Shape4"));
+  EXPECT_EQ(FindChild<QPlainTextEdit>(*window, "Memo1")->toPlainText(),
+            "7. Jobban szeretek egyedül dolgozni.");
+
+  session.Exam.Answers = Examination::AllNotAnswered();
+  session.Events.Notify(ModelEvent::ExaminationReset);
+  EXPECT_EQ(List("plusznyp")->count(), 0);
+  EXPECT_FALSE(marked("Shape1"));
+  EXPECT_FALSE(marked("Shape4"));
+  EXPECT_EQ(Rows(List("igenBox")), QStringList({"Do - igaz", "3", "12", "45"}));
+}
+
 TEST_F(Viewer, TheHotKeyTogglesTheCollectorAndItsMenuItemTogether) {
   auto* panel = FindChild<QFrame>(*window, "Panel1");
   EXPECT_TRUE(panel->isHidden());

@@ -1,6 +1,7 @@
 #include "workstation/forms/forms.h"
 
 #include "platform/ui/error_box.h"
+#include "shared/answer_entry_start.h"
 #include "shared/befejez.h"
 #include "shared/bevhelp.h"
 #include "shared/hatter.h"
@@ -98,18 +99,9 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
                    Call(forms, &Forms::SzemAd, &Form::ShowModal));
   QObject::connect(&main, &TMainForm::openRecordRequested, &main,
                    Call(forms, &Forms::MegnyitForm, &Form::ShowModal));
-  QObject::connect(&main, &TMainForm::backgroundRequested, &main,
-                   Call(forms, &Forms::HatterForm, &THatterForm::ShowBackground));
-  QObject::connect(&main, &TMainForm::postTestRequested, &main,
-                   Call(forms, &Forms::UtotesztForm, &Form::ShowNonModal));
-  QObject::connect(&main, &TMainForm::answerWindowRequested, &main, [&forms](bool modal) {
-    if (TBevitelForm* answers = forms.BevitelForm) {
-      if (modal)
-        answers->ShowModal();
-      else
-        answers->ShowNonModal();
-    }
-  });
+  ConnectAnswerEntry(
+      main.AnswerEntry(), [&forms] { return forms.HatterForm; }, [&forms] { return forms.UtotesztForm; },
+      [&forms]() -> Form* { return forms.BevitelForm; });
   QObject::connect(&main, &TMainForm::diagramsRequested, &main,
                    Call(forms, &Forms::DiagForm, &Form::ShowNonModal));
   QObject::connect(&main, &TMainForm::strengthsRequested, &main,

@@ -10,6 +10,7 @@
 #include "platform/ui/memo_lines.h"
 #include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
+#include "shared/answer_entry_start.h"
 #include "shared/model/main_caption.h"
 #include "workstation/forms/work_area_picture.h"
 #include "workstation/model/current_work.h"
@@ -41,7 +42,9 @@ using pellix::ui::Guard;
 using pellix::ui::RunGuarded;
 using pellix::ui::ToQString;
 
-TMainForm::TMainForm(pellix::Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+TMainForm::TMainForm(pellix::Session& session, QWidget* parent)
+    : QMainWindow(parent), session_(session),
+      answerEntry_(new pellix::AnswerEntryStart(session.BookletMode, *this)) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QString::fromUtf8(pellix::kMainCaption));
 
@@ -501,29 +504,14 @@ void TMainForm::SpeedButton3Click() {
 }
 
 void TMainForm::vizsglatVSZagpeltt1Click() {
-  // The test at the computer: the main window comes back when the examined
-  // person's exit is approved with the password.
-  session_.BookletMode = false;
-  hide();
-  StartAnswerEntry(AnswerEntryStart::Modal);
+  // The main window comes back when the examined person's exit is approved
+  // with the password.
+  answerEntry_->Start(pellix::TestMode::AtComputer);
 }
 
-void TMainForm::vizsglatfzetbl1Click() {
-  session_.BookletMode = true;
-  StartAnswerEntry(AnswerEntryStart::Modal);
-}
+void TMainForm::vizsglatfzetbl1Click() { answerEntry_->Start(pellix::TestMode::FromBooklet); }
 
-void TMainForm::uttesztmegnemvlaszoltkrdsekptlsa1Click() {
-  session_.BookletMode = true;
-  StartAnswerEntry(AnswerEntryStart::PostTest);
-}
-
-void TMainForm::StartAnswerEntry(AnswerEntryStart start) {
-  emit backgroundRequested();
-  if (start == AnswerEntryStart::PostTest)
-    emit postTestRequested();
-  emit answerWindowRequested(start == AnswerEntryStart::Modal);
-}
+void TMainForm::uttesztmegnemvlaszoltkrdsekptlsa1Click() { answerEntry_->Start(pellix::TestMode::PostTest); }
 
 void TMainForm::profilsklkegyttjrsok1Click() { emit diagramsRequested(); }
 

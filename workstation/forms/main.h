@@ -26,6 +26,7 @@ class QToolButton;
 class QWidget;
 
 namespace pellix {
+class AnswerEntryStart;
 struct Session;
 namespace ui {
 class GlobalHotKey;
@@ -46,6 +47,9 @@ public:
   // Sets the login field's text; the login check runs as for typing.
   void SetLoginText(const QString& text);
   bool LoggedIn() const { return loggedIn_; }
+  // The three test commands' requests for the background, post-test and
+  // answer windows.
+  pellix::AnswerEntryStart& AnswerEntry() const { return *answerEntry_; }
 
   // Loads a record file into the open examination, sets the caption and shows
   // its personal data (unless a batch flag is set).
@@ -69,13 +73,8 @@ public:
   void ShowWizardStep();
 
 signals:
-  void personalDataRequested(); // modal
-  void openRecordRequested();   // modal
-  // The answer entry: the background window, the post-test window (for the
-  // post-test only), then the answer window, modal or not.
-  void backgroundRequested();
-  void postTestRequested();
-  void answerWindowRequested(bool modal);
+  void personalDataRequested();   // modal
+  void openRecordRequested();     // modal
   void diagramsRequested();       // "profil, skálák, együttjárások" / "profillap", not modal
   void strengthsRequested();      // "erősségek, gyengeségek", modal
   void passwordChangeRequested(); // modal
@@ -140,10 +139,6 @@ private:
   void vizsglatVSZagpeltt1Click();
   void vizsglatfzetbl1Click();
   void uttesztmegnemvlaszoltkrdsekptlsa1Click();
-  // The three test commands: the background window, for the post-test the
-  // post-test window, then the answer window (modal, or not for the post-test).
-  enum class AnswerEntryStart { Modal, PostTest };
-  void StartAnswerEntry(AnswerEntryStart start);
   void profilsklkegyttjrsok1Click();
   void mutasdasklaitemeket1Click();
   void vlemnymegrsa1Click();
@@ -164,6 +159,8 @@ private:
   void OpenDocument(const std::string& path);
 
   pellix::Session& session_;
+  // The three test commands' answer entry.
+  pellix::AnswerEntryStart* answerEntry_ = nullptr;
   pellix::Subscription recordLoaded_;
   pellix::CommandLine commandLine_;
   bool loggedIn_ = false;

@@ -167,6 +167,12 @@ TSkMutatForm::TSkMutatForm(pellix::Session& session, QWidget* parent) : Form(par
   ListBox2->addItems(items);
   keys_ = pellix::LabelOnlyKeyStrings();
   pellix::ui::RunGuarded([this] { keys_ = pellix::LoadScaleKeyStrings(session_.ProgramFolder); });
+
+  // Another examination (or this one with new answers) was scored or reset.
+  examinationScored_ =
+      session_.Events.Subscribe(pellix::ModelEvent::ExaminationScored, [this] { ShowOpenExamination(); });
+  examinationReset_ =
+      session_.Events.Subscribe(pellix::ModelEvent::ExaminationReset, [this] { ShowOpenExamination(); });
 }
 
 void TSkMutatForm::BuildScaleButtons() {
@@ -350,9 +356,9 @@ void TSkMutatForm::SpeedButton25Click(QToolButton* sender) {
     SetFontColor(*baseButtons_[static_cast<std::size_t>(scale)], kBlue);
 }
 
-void TSkMutatForm::ShowItemHere() {
-  Memo1->setPlainText(pellix::ItemDisplayLines(session_.CurrentItem).join(QLatin1Char('\n')));
-  const std::uint8_t answer = session_.Exam.Answers[static_cast<std::size_t>(session_.CurrentItem)];
+void TSkMutatForm::ShowItemHere(int item) {
+  Memo1->setPlainText(pellix::ItemDisplayLines(item).join(QLatin1Char('\n')));
+  const std::uint8_t answer = session_.Exam.Answers[static_cast<std::size_t>(item)];
   const QColor face = palette().color(QPalette::Button);
   Shape1->SetShape(pellix::ui::Shape::Kind::RoundRect,
                    pellix::AnswerMarkerColor(answer, pellix::kTrue, face));
@@ -360,12 +366,19 @@ void TSkMutatForm::ShowItemHere() {
                    pellix::AnswerMarkerColor(answer, pellix::kFalse, face));
 }
 
+void TSkMutatForm::ShowOpenExamination() {
+  if (igenBox->count() > 0)
+    FillList(*plusznyp, pellix::RawScoreRows(RowsOf(*igenBox), RowsOf(*nemBox), session_.Exam));
+  if (const int row = ListBox2->currentRow(); row >= 0 && row < pellix::kItemCount)
+    ShowItemHere(row + 1);
+}
+
 void TSkMutatForm::ListBox2Click(int row) {
   if (row < 0 || row >= pellix::kItemCount)
     return;
   session_.CurrentItem = row + 1;
   emit currentItemChanged();
-  ShowItemHere();
+  ShowItemHere(session_.CurrentItem);
   FillList(*ListBox3, pellix::ScalesOfItem(keys_, session_.CurrentItem));
 }
 

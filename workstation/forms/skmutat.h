@@ -11,9 +11,11 @@
 // The window is shown without waiting (ShowNonModal) by the main window's
 // "mutasd a skálaitem-eket!" and the diagram window's "kérdéslisták"; a click
 // on a base-scale bar of the diagram window chooses that scale here with
-// ChooseScale, whether the window is shown or not.
+// ChooseScale, whether the window is shown or not. When an examination is
+// scored or reset, the raw-score list and the shown item's answer follow it.
 
 #include "platform/ui/form.h"
+#include "workstation/model/model_events.h"
 #include "workstation/model/scale_items.h"
 
 #include <array>
@@ -67,8 +69,11 @@ private:
   // down releases it.
   void PressInGroup(QToolButton* pressed, bool down);
   void ResetScaleButtonColors();
-  // Shows the current item in Memo1 and the two markers.
-  void ShowItemHere();
+  // Shows item in Memo1 and its answer by the two markers.
+  void ShowItemHere(int item);
+  // The lists of the chosen scale and the shown item's markers take the
+  // answers of the open examination.
+  void ShowOpenExamination();
   void GoToItem(int item);
 
   void SpeedButton1Click(QToolButton* sender);
@@ -113,4 +118,6 @@ private:
   QAction* krdseketavglapra1 = nullptr;
   QAction* trldalistt1 = nullptr;
   pellix::ui::GlobalHotKey* LMDGlobalHotKey1 = nullptr;
+  pellix::Subscription examinationScored_;
+  pellix::Subscription examinationReset_;
 };

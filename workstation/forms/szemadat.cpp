@@ -7,6 +7,7 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/upper_case_validator.h"
+#include "shared/personal_data_boxes.h"
 #include "workstation/model/examiner_list.h"
 #include "workstation/model/guide.h"
 #include "workstation/model/record_file.h"
@@ -25,7 +26,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <functional>
 
 using pellix::ui::Guard;
@@ -111,41 +111,10 @@ void TSzemAd::BuildControls() {
   codeLayout->addWidget(Shape99);
   codeLayout->addWidget(Edit1, 1);
 
-  auto* nameBox = new QGroupBox(QStringLiteral(" a Vsz. neve "), this);
-  Edit2 = new QLineEdit(nameBox);
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  (new QHBoxLayout(nameBox))->addWidget(Edit2);
-
-  auto* sexBox = new QGroupBox(QStringLiteral(" neme "), this);
-  RadioButton1 = new QRadioButton(QStringLiteral("férfi"), sexBox);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2 = new QRadioButton(QStringLiteral("nő"), sexBox);
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  RadioButton1->setChecked(true);
-  auto* sexLayout = new QHBoxLayout(sexBox);
-  sexLayout->addWidget(RadioButton1);
-  sexLayout->addWidget(RadioButton2);
-
-  auto* ageBox = new QGroupBox(QStringLiteral(" életkora (12 - 99 év) "), this);
-  SpinEdit1 = new pellix::ui::SpinEdit(ageBox);
-  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-  SpinEdit1->SetRange(pellix::kMinAge, pellix::kMaxAge);
-  SpinEdit1->SetValue(30);
-  auto* ageLayout = new QHBoxLayout(ageBox);
-  ageLayout->addWidget(SpinEdit1);
-  ageLayout->addWidget(new QLabel(QStringLiteral("év"), ageBox));
-  ageLayout->addStretch();
-
-  auto* schoolBox = new QGroupBox(QStringLiteral("A VSZ. iskolázottsága"), this);
-  ComboBox3 = new QComboBox(schoolBox);
-  ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-  for (const char* label : pellix::SchoolingLabels())
-    ComboBox3->addItem(QString::fromUtf8(label));
-  Label1 = new QLabel(schoolBox);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  auto* schoolLayout = new QVBoxLayout(schoolBox);
-  schoolLayout->addWidget(ComboBox3);
-  schoolLayout->addWidget(Label1);
+  QGroupBox* nameBox = pellix::MakeNameBox(QStringLiteral(" a Vsz. neve "), this, Edit2);
+  QGroupBox* sexBox = pellix::MakeSexBox(QStringLiteral(" neme "), this, RadioButton1, RadioButton2);
+  QGroupBox* ageBox = pellix::MakeAgeBox(QStringLiteral(" életkora (12 - 99 év) "), this, SpinEdit1);
+  QGroupBox* schoolBox = pellix::MakeSchoolingBox(this, ComboBox3, Label1);
 
   auto* dateBox = new QGroupBox(QStringLiteral(" a vizsg. időpontja "), this);
   auto* dateEdit = new ClickEdit(dateBox);
@@ -167,22 +136,7 @@ void TSzemAd::BuildControls() {
   examinerLayout->addWidget(ComboBox1, 1);
   examinerLayout->addWidget(SpeedButton3);
 
-  BitBtn7 = new QPushButton(QStringLiteral("mégse"), this);
-  BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
-  BitBtn3 = new QPushButton(QStringLiteral("súgó"), this);
-  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-  BitBtn1 = new QPushButton(QStringLiteral("kész"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  QFont bold = BitBtn1->font();
-  bold.setBold(true);
-  BitBtn1->setFont(bold);
-  for (QPushButton* button : {BitBtn7, BitBtn3, BitBtn1})
-    button->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(BitBtn7);
-  buttons->addWidget(BitBtn3);
-  buttons->addStretch();
-  buttons->addWidget(BitBtn1);
+  QHBoxLayout* buttons = pellix::MakeDialogButtons(this, BitBtn7, BitBtn3, BitBtn1);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(codeBox, 0, 0);
@@ -198,14 +152,8 @@ void TSzemAd::BuildControls() {
 
   connect(Edit1, &QLineEdit::textChanged, this, Guard([this] { Edit1Change(); }));
   connect(Edit2, &QLineEdit::textChanged, this, Guard([this] { Edit2Change(); }));
-  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
-    if (on)
-      RunGuarded([this] { RadioButton1Click(); });
-  });
-  connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
-    if (on)
-      RunGuarded([this] { RadioButton2Click(); });
-  });
+  pellix::ConnectSexButtons(
+      *RadioButton1, *RadioButton2, [this] { RadioButton1Click(); }, [this] { RadioButton2Click(); });
   connect(SpinEdit1, &QLineEdit::textChanged, this, Guard([this] { SpinEdit1Change(); }));
   SpinEdit1->onExit = [this] { SpinEdit1Exit(); };
   connect(ComboBox3, &QComboBox::activated, this, Guard([this] { ComboBox3Change(); }));

@@ -18,6 +18,8 @@ void ResetExamination(Session& session) {
   session.CurrentItem = 1;
   session.CodeField.clear();
   session.Scores = ScoreSet{};
+  session.OpinionCaption.clear();
+  session.NotebookCaption.clear();
   ForgetExaminationExtras(session);
   session.Events.Notify(ModelEvent::ExaminationReset);
 }

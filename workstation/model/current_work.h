@@ -18,8 +18,9 @@ std::string OpinionFile(const Session& session);
 // The reset's steps before the personal-data dialog: every answer 3, item 1,
 // the name "Anonim", an empty code (and code field), age 30, schooling 8,
 // male, empty date and examiner. It also forgets what belonged to the
-// examination open before: the scores, the notebook's HTML blocks and the
-// pair help files and pictures. BookletMode, the settings and the guide's
+// examination open before: the scores, the opinion's and notebook's captions
+// taken from a record, the notebook's HTML blocks and the pair help files and
+// pictures. BookletMode, the settings and the guide's
 // step stay.
 void ResetExamination(Session& session);
 

@@ -191,10 +191,10 @@ ScoringStatus LoadRecord(Session& session, const std::string& path) {
     exam.Examiner = std::move(*content.examiner);
   exam.Opinion = std::move(content.opinion);
   exam.Notebook = std::move(content.notebook);
-  if (content.opinionTag)
-    session.OpinionCaption = OpinionHeading(*content.opinionTag);
-  if (content.notebookTag)
-    session.NotebookCaption = NotebookHeading(*content.notebookTag);
+  // A record without the section leaves the window its own caption, never
+  // the code of the record read before.
+  session.OpinionCaption = content.opinionTag ? OpinionHeading(*content.opinionTag) : std::string();
+  session.NotebookCaption = content.notebookTag ? NotebookHeading(*content.notebookTag) : std::string();
   ForgetExaminationExtras(session);
 
   session.Events.Notify(ModelEvent::RecordLoaded);

@@ -54,7 +54,8 @@ struct Session {
   std::string CodeField;
   // The captions the record reader gives the opinion and notebook windows
   // ("vélemény: " / "notesz: " + the code of the record's section); empty
-  // until a record with that section was read: the window's own caption.
+  // (the window's own caption) when the open examination is a new one or its
+  // record has no such section.
   std::string OpinionCaption;
   std::string NotebookCaption;
 

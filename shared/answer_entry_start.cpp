@@ -1,0 +1,47 @@
+#include "shared/answer_entry_start.h"
+
+#include "shared/hatter.h"
+#include "shared/utoteszt.h"
+
+#include <QWidget>
+
+namespace pellix {
+
+AnswerEntryStart::AnswerEntryStart(bool& bookletMode, QWidget& mainWindow)
+    : QObject(&mainWindow), bookletMode_(bookletMode), mainWindow_(mainWindow) {}
+
+void AnswerEntryStart::Start(TestMode mode) {
+  bookletMode_ = mode != TestMode::AtComputer;
+  // The answer window shows the main window again when it closes.
+  if (mode == TestMode::AtComputer)
+    mainWindow_.hide();
+  emit backgroundRequested();
+  if (mode == TestMode::PostTest)
+    emit postTestRequested();
+  emit answerWindowRequested(mode != TestMode::PostTest);
+}
+
+void ConnectAnswerEntry(AnswerEntryStart& start, std::function<THatterForm*()> background,
+                        std::function<TUtotesztForm*()> postTest, std::function<ui::Form*()> answers) {
+  QObject::connect(&start, &AnswerEntryStart::backgroundRequested, &start,
+                   [background = std::move(background)] {
+                     if (THatterForm* window = background())
+                       window->ShowBackground();
+                   });
+  QObject::connect(&start, &AnswerEntryStart::postTestRequested, &start, [postTest = std::move(postTest)] {
+    if (TUtotesztForm* window = postTest())
+      window->ShowNonModal();
+  });
+  QObject::connect(&start, &AnswerEntryStart::answerWindowRequested, &start,
+                   [answers = std::move(answers)](bool modal) {
+                     ui::Form* window = answers();
+                     if (!window)
+                       return;
+                     if (modal)
+                       window->ShowModal();
+                     else
+                       window->ShowNonModal();
+                   });
+}
+
+} // namespace pellix

@@ -1,0 +1,55 @@
+#pragma once
+// The three ways a main window starts the answer entry, the same in both
+// programs: a test at the computer (the main window hidden until the answer
+// window closes), a test copied from the booklet, and the post-test. Each
+// shows the background window, for the post-test also the post-test window,
+// and then the answer window: modally, or without waiting for the post-test.
+// The main window owns one starter and runs it from its menu and pop-up items;
+// the program's wiring connects the starter's requests to the windows.
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+class THatterForm;
+class TUtotesztForm;
+
+namespace pellix {
+
+namespace ui {
+class Form;
+}
+
+enum class TestMode {
+  AtComputer,  // examinee mode; the main window is hidden meanwhile
+  FromBooklet, // booklet mode, modal
+  PostTest,    // booklet mode, nothing modal
+};
+
+class AnswerEntryStart : public QObject {
+  Q_OBJECT
+public:
+  // bookletMode: the session's flag the answer window reads; mainWindow: the
+  // window hidden during a test at the computer (its parent as a QObject).
+  AnswerEntryStart(bool& bookletMode, QWidget& mainWindow);
+
+  void Start(TestMode mode);
+
+signals:
+  void backgroundRequested();
+  void postTestRequested();
+  void answerWindowRequested(bool modal);
+
+private:
+  bool& bookletMode_;
+  QWidget& mainWindow_;
+};
+
+// Connects the starter's requests to the background window, the post-test
+// window and the answer window. Each window is asked for when its request
+// comes; a window that does not exist (nullptr) is passed over.
+void ConnectAnswerEntry(AnswerEntryStart& start, std::function<THatterForm*()> background,
+                        std::function<TUtotesztForm*()> postTest, std::function<ui::Form*()> answers);
+
+} // namespace pellix
