@@ -2,8 +2,8 @@
 // the answers in a record file of its own and hands them to the mail program.
 // It writes its current-work files below the folder it is started in.
 
-#include "client/forms/main.h"
-#include "client/forms/forms.h"
+#include "client/forms/k_forms.h"
+#include "client/forms/k_main.h"
 #include "client/model/client_session.h"
 #include "platform/text/folders.h"
 #include "platform/ui/application.h"

@@ -2,9 +2,9 @@
 // end-of-test notice), no beep, the clickable key help, and the record
 // written at every close.
 
-#include "client/forms/bevitel.h"
 #include "client/forms/internet.h"
-#include "client/forms/main.h"
+#include "client/forms/k_bevitel.h"
+#include "client/forms/k_main.h"
 #include "shared/hatter.h"
 #include "tests/client_forms/running_client.h"
 

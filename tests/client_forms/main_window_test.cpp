@@ -1,9 +1,9 @@
 // The client's start-up and main window: the windows, the menus' short cuts,
 // the new-examination reset with its work files, and the three test modes.
 
-#include "client/forms/bevitel.h"
-#include "client/forms/main.h"
-#include "client/forms/szemadat.h"
+#include "client/forms/k_bevitel.h"
+#include "client/forms/k_main.h"
+#include "client/forms/k_szemadat.h"
 #include "shared/hatter.h"
 #include "shared/utoteszt.h"
 #include "tests/client_forms/running_client.h"

@@ -1,8 +1,8 @@
 // The client's personal-data dialog, its code-required warning and its
 // two-memo help window.
 
-#include "client/forms/main.h"
-#include "client/forms/szemadat.h"
+#include "client/forms/k_main.h"
+#include "client/forms/k_szemadat.h"
 #include "tests/client_forms/running_client.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "tests/client_forms/running_client.h"
 
-#include "client/forms/main.h"
+#include "client/forms/k_main.h"
 
 #include <QAbstractButton>
 #include <QAction>

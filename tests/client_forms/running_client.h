@@ -5,7 +5,7 @@
 // and connected, the main window shown. Modal windows are answered by their
 // name.
 
-#include "client/forms/forms.h"
+#include "client/forms/k_forms.h"
 #include "client/model/client_session.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/fake_services.h"

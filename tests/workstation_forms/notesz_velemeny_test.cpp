@@ -3,6 +3,7 @@
 // move, the captions and the help button.
 
 #include "platform/text/files.h"
+#include "platform/ui/memo_lines.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/window_helpers.h"
 #include "tests/workstation_forms/sample_installation.h"
@@ -201,6 +202,57 @@ TEST_F(TextWindows, AFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
   EXPECT_EQ(S().WizardStep, 5);
   // What was typed stays in the examination for the next save.
   EXPECT_EQ(S().Exam.Notebook.front(), "fontos notesz: NB1");
+}
+
+TEST_F(TextWindows, TextThatAWriteProtectedFileRefusedIsShownAgainAndSavedWhenTheFileTakesIt) {
+  for (const bool notebook : {true, false}) {
+    const char* file = notebook ? "aktualis/notesz.txt" : "aktualis/velem.txt";
+    TNoteszForm notes(S());
+    TVelemenyForm opinion(S());
+    ui::Form& form = notebook ? static_cast<ui::Form&>(notes) : opinion;
+    notes.SetReadOnly(false);
+    const std::string before = install.program.Read(file);
+    const auto path = std::filesystem::path(install.program / file);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    Run(form, [](QPlainTextEdit& memo) {
+      memo.moveCursor(QTextCursor::End);
+      QTest::keyClicks(&memo, "fontos");
+    });
+    EXPECT_EQ(Fakes().boxes.size(), 1u) << file;
+    EXPECT_EQ(install.program.Read(file), before) << file;
+    // Opened again, it shows what could not be saved, not the old file.
+    std::vector<std::string> shown;
+    Run(form, [&](QPlainTextEdit& memo) { shown = ui::MemoLines(memo); });
+    ASSERT_FALSE(shown.empty()) << file;
+    EXPECT_EQ(shown.back(), "fontos") << file;
+    EXPECT_EQ(Fakes().boxes.size(), 2u) << file;
+    // Once the file can be written, closing saves it and the record.
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Run(form, [](QPlainTextEdit&) {});
+    EXPECT_EQ(ReadTextLines(install.program / file).back(), "fontos") << file;
+    EXPECT_TRUE(RecordWritten()) << file;
+    std::filesystem::remove(install.program / "archivum/NB1.jb3");
+    Fakes().Reset();
+  }
+}
+
+TEST_F(TextWindows, AnotherExaminationDropsTheTextThatCouldNotBeSaved) {
+  TNoteszForm form(S());
+  form.SetReadOnly(false);
+  const auto path = std::filesystem::path(install.program / "aktualis/notesz.txt");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  Run(form, [](QPlainTextEdit& memo) { QTest::keyClicks(&memo, "fontos"); });
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  std::filesystem::permissions(path,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  install.program.Write("aktualis/notesz.txt", "notesz: NB2\r\r\n");
+  S().Events.Notify(ModelEvent::RecordLoaded);
+  Run(form, [](QPlainTextEdit& memo) {
+    EXPECT_EQ(memo.toPlainText(), "notesz: NB2\n\n");
+    EXPECT_FALSE(memo.document()->isModified());
+  });
+  EXPECT_FALSE(RecordWritten());
 }
 
 } // namespace

@@ -72,6 +72,23 @@ TEST_F(Windows, TheCollectionsControls) {
   EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(Windows, EnterOnACheckBoxDoesNotRunTheCollection) {
+  // "rajta" is no default button: a run that starts the notebook anew takes
+  // a click on it.
+  install.program.Write("aktualis/notesz.txt", "notesz: R1\r\r\nfontos jegyzet\r\n");
+  TRobotForm form(S());
+  QSignalSpy collected(&form, &TRobotForm::collected);
+  form.ShowNonModal();
+  auto* box = FindChild<QCheckBox>(form, "CheckBox1");
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Enter);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(collected.count(), 0);
+  EXPECT_EQ(install.program.Read("aktualis/notesz.txt"), "notesz: R1\r\r\nfontos jegyzet\r\n");
+  form.CloseForm();
+}
+
 TEST_F(Windows, ARunFillsTheNotebookRewritesTheRecordAndClosesForTheNotebook) {
   S().Scores.TScores[1] = 65;
   S().Exam.IsMale = false;
@@ -179,6 +196,21 @@ TEST_F(Generator, ComposingShowsTheTextPageAndNoChangesTheBaseScaleTexts) {
       QString::fromStdString(ReadTextLines(install.program / "help/no/magas/g_do.txt").front());
   EXPECT_TRUE(lines.contains(woman));
   EXPECT_FALSE(lines.contains(man));
+}
+
+TEST_F(Generator, OpensCentredOnTheScreenOverAMovedParentAndOnlyItsCloseBoxClosesIt) {
+  QWidget parent;
+  parent.setGeometry(5, 5, 200, 150);
+  parent.show();
+  TBraskoForm child(S(), &parent);
+  child.ShowNonModal();
+  Settle();
+  EXPECT_TRUE(IsCentredOnScreen(child));
+  QTest::keyClick(&child, Qt::Key_Escape); // it has no cancel button
+  EXPECT_TRUE(child.isVisible());
+  QTest::keyClick(FindChild<QPlainTextEdit>(child, "Memo1"), Qt::Key_Escape);
+  EXPECT_TRUE(child.isVisible());
+  child.CloseForm();
 }
 
 TEST_F(Generator, ACellThatIsNoNumberComposesNothingAndTheScoresPageStays) {

@@ -196,7 +196,8 @@ TEST_F(GroupAttach, StartsAtTheArchiveWithTheStatisticsFilesOffered) {
 }
 
 TEST_F(GroupAttach, AMissingOrForeignTargetIsRefused) {
-  for (const QString& name : {QStringLiteral("nincs.dat"), QStringLiteral("../standard.dat")}) {
+  // No target chosen yet (the field as the dialog starts) is a missing target.
+  for (const QString& name : {QString(), QStringLiteral("nincs.dat"), QStringLiteral("../standard.dat")}) {
     Fakes().Reset();
     SetTarget(name);
     Click(Dialog(), "Button4");
@@ -216,6 +217,12 @@ TEST_F(GroupAttach, TheChecksOfTheSourcesAndOfTheList) {
   EXPECT_EQ(BoxTexts(), QStringList{"ilyen már van a célfájlban: MINTA02"});
   EXPECT_FALSE(Enabled(Dialog(), "Button2"));
   PressSource("MINTA03.jb3"); // selecting again enables ">>" anew
+  EXPECT_TRUE(Enabled(Dialog(), "Button2"));
+  // A selection that the target does not hold passes "?", which enables ">>".
+  FindChild<QPushButton>(Dialog(), "Button2")->setEnabled(false);
+  Fakes().Reset();
+  Click(Dialog(), "Button4");
+  EXPECT_EQ(BoxTexts(), QStringList{kCheckedFine});
   EXPECT_TRUE(Enabled(Dialog(), "Button2"));
 
   // ">>" twice leaves one entry; then the list waits for its check.

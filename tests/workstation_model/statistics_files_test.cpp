@@ -85,7 +85,8 @@ TEST_F(StatisticsFiles, ANameLeadingOutOfTheFolderIsRefusedEverywhere) {
 
 TEST_F(StatisticsFiles, GroupAttachChecks) {
   EXPECT_FALSE(GroupAttachTarget(session, "nincs.dat"));
-  EXPECT_EQ(sink.messages, std::vector<std::string>{kNoTarget});
+  EXPECT_FALSE(GroupAttachTarget(session, "")); // nothing chosen
+  EXPECT_EQ(sink.messages, std::vector<std::string>(2, kNoTarget));
   folder.Write("stat/cel.dat", "Kod\tnem\r\nMINTA02\t2\r\nminta03\t1\r\n");
   const auto target = GroupAttachTarget(session, "cel.dat");
   ASSERT_EQ(target, folder / "stat/cel.dat");

@@ -17,6 +17,9 @@ using pellix::ui::RunGuarded;
 TBraskoForm::TBraskoForm(pellix::Session& session, QWidget* parent)
     : Form(parent), session_(session), ui_(std::make_unique<Ui::TBraskoForm>()) {
   ui_->setupUi(this);
+  // Centred on the screen; no cancel button, so Esc does not close it.
+  SetCentredOnScreen(true);
+  SetEscCloses(false);
   for (int scale = 1; scale <= pellix::kScaleCount; ++scale)
     ShowCell(scale);
   ui_->StringGrid1->installEventFilter(this);

@@ -11,7 +11,10 @@
 using pellix::ui::Guard;
 
 TCurrentWorkTextForm::TCurrentWorkTextForm(pellix::Session& session, const Text& text, QWidget* parent)
-    : Form(parent), session_(session), text_(text) {}
+    : Form(parent), session_(session), text_(text),
+      recordLoaded_(session.Events.Subscribe(pellix::ModelEvent::RecordLoaded, [this] { unsaved_ = false; })),
+      examinationReset_(
+          session.Events.Subscribe(pellix::ModelEvent::ExaminationReset, [this] { unsaved_ = false; })) {}
 
 void TCurrentWorkTextForm::Bind(QPlainTextEdit* memo, QPushButton* closeButton, QPushButton* helpButton) {
   memo_ = memo;
@@ -23,8 +26,10 @@ void TCurrentWorkTextForm::Bind(QPlainTextEdit* memo, QPushButton* closeButton, 
 void TCurrentWorkTextForm::FormShow() {
   const std::string& caption = session_.*text_.caption;
   setWindowTitle(caption.empty() ? ownCaption_ : pellix::ui::ToQString(caption));
-  text_.load(session_);
+  if (!unsaved_)
+    text_.load(session_);
   ShowText();
+  memo_->document()->setModified(unsaved_);
 }
 
 void TCurrentWorkTextForm::ShowText() {
@@ -33,7 +38,7 @@ void TCurrentWorkTextForm::ShowText() {
 }
 
 void TCurrentWorkTextForm::FormClose() {
-  pellix::ui::RunGuarded([this] {
+  unsaved_ = !pellix::ui::RunGuarded([this] {
     const pellix::GuideMove move =
         text_.close(session_, pellix::ui::MemoLines(*memo_), memo_->document()->isModified());
     if (move.moved)

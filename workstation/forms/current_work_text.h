@@ -5,6 +5,7 @@
 
 #include "platform/ui/form.h"
 #include "workstation/model/guide.h"
+#include "workstation/model/model_events.h"
 
 #include <string>
 #include <vector>
@@ -37,13 +38,15 @@ protected:
   // Connects the controls of the window's layout.
   void Bind(QPlainTextEdit* memo, QPushButton* closeButton, QPushButton* helpButton);
 
-  // The caption, then the file's text, with the modified mark cleared.
+  // The caption, then the file's text, with the modified mark cleared; after
+  // a closing that could not save, the text it kept instead, still marked
+  // modified, so that the next closing saves it.
   void FormShow() override;
   // Shows the examination's text, with the modified mark cleared.
   void ShowText();
   // The model's closing rule with the text shown. A file that cannot be
   // written is reported and the window closes all the same; the text stays
-  // in the examination.
+  // in the examination and is shown at the next opening.
   void FormClose() override;
 
   pellix::Session& session_;
@@ -55,4 +58,9 @@ private:
   Text text_;
   QString ownCaption_;
   QPlainTextEdit* memo_ = nullptr;
+  // The last closing failed: the examination holds text that its file lacks.
+  // Another examination drops it.
+  bool unsaved_ = false;
+  pellix::Subscription recordLoaded_;
+  pellix::Subscription examinationReset_;
 };

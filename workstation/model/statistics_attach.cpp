@@ -48,9 +48,14 @@ std::optional<std::string> CreateUndatedStatisticsFile(const Session& session, c
 }
 
 std::optional<std::string> GroupAttachTarget(const Session& session, std::string_view name) {
+  constexpr const char* kNoTarget = "Nem jelölt ki DAT-fájlt a csatolás céljaként!";
+  if (name.empty()) { // nothing chosen yet: stat/ itself, which is no file
+    ShowMessage(kNoTarget);
+    return std::nullopt;
+  }
   auto path = StatisticsFilePath(session, name);
   if (path && !FileExists(*path)) {
-    ShowMessage("Nem jelölt ki DAT-fájlt a csatolás céljaként!");
+    ShowMessage(kNoTarget);
     return std::nullopt;
   }
   return path;

@@ -39,7 +39,8 @@ std::optional<std::string> CreateUndatedStatisticsFile(const Session& session, c
 
 // The group attach's target, stat/ + the typed file name, when that file
 // exists; otherwise nothing, after "Nem jelölt ki DAT-fájlt a csatolás
-// céljaként!" (or the refusal of a name that is not plain).
+// céljaként!" (also for an empty name: no target chosen) or the refusal of a
+// name that is not plain.
 std::optional<std::string> GroupAttachTarget(const Session& session, std::string_view name);
 
 // The check of the selected sources ("?"): the code (file name up to its first

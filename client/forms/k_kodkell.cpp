@@ -1,4 +1,4 @@
-#include "client/forms/kodkell.h"
+#include "client/forms/k_kodkell.h"
 
 #include "platform/ui/error_box.h"
 #include "shared/drawn_picture.h"

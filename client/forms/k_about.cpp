@@ -1,7 +1,7 @@
-#include "client/forms/about.h"
+#include "client/forms/k_about.h"
 
 #include "client/forms/pictures.h"
-#include "ui_about.h"
+#include "ui_k_about.h"
 
 #include <QGraphicsDropShadowEffect>
 

@@ -1,4 +1,4 @@
-#include "client/forms/main.h"
+#include "client/forms/k_main.h"
 
 #include "client/forms/pictures.h"
 #include "client/model/client_session.h"

@@ -1,4 +1,4 @@
-#include "client/forms/help.h"
+#include "client/forms/k_help.h"
 
 #include "platform/text/files.h"
 #include "platform/ui/accent_room.h"

@@ -1,4 +1,4 @@
-#include "client/forms/szemadat.h"
+#include "client/forms/k_szemadat.h"
 
 #include "client/model/client_session.h"
 #include "client/model/new_examination.h"

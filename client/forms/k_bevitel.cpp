@@ -1,4 +1,4 @@
-#include "client/forms/bevitel.h"
+#include "client/forms/k_bevitel.h"
 
 #include "client/model/client_record.h"
 #include "platform/ui/error_box.h"
