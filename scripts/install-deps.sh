@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  libx11-dev libxcb1-dev libxtst-dev xvfb xauth x11-xkb-utils
+  libx11-dev libxcb1-dev libxtst-dev xvfb xauth x11-xkb-utils openbox
   xdg-utils # xdg-open: documents, the browser and the mail program
 )
 
