@@ -9,13 +9,7 @@ std::string StatisticsFolder(const std::string& programFolder) { return programF
 bool IsPlainStatisticsName(std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos)
     return false;
-  std::size_t pos = 0;
-  while (pos < name.size()) {
-    const char32_t ch = NextUtf8(name, pos);
-    if (ch == kInvalidChar || ch < 0x20 || (ch >= 0x7F && ch <= 0x9F))
-      return false;
-  }
-  return true;
+  return !HasControlOrInvalid(name);
 }
 
 bool IsStatisticsNameChar(char32_t ch) {

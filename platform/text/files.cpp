@@ -146,15 +146,8 @@ std::string ResolvePath(const std::string& path) {
 bool IsPlainFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..")
     return false;
-  std::size_t pos = 0;
-  while (pos < name.size()) {
-    const char32_t ch = NextUtf8(name, pos);
-    if (ch == kInvalidChar || ch < 0x20 || (ch >= 0x7F && ch <= 0x9F))
-      return false;
-    if (std::u32string_view(U"\\/:*?\"<>|").find(ch) != std::u32string_view::npos)
-      return false;
-  }
-  return true;
+  // The refused characters are ASCII, which no byte of a longer UTF-8 character is.
+  return name.find_first_of("\\/:*?\"<>|") == std::string_view::npos && !HasControlOrInvalid(name);
 }
 
 bool FileExists(const std::string& path) {

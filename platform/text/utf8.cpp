@@ -154,6 +154,16 @@ std::string ToUpperText(std::string_view utf8) { return MapChars(utf8, ToUpperCh
 
 bool EqualNoCase(std::string_view a, std::string_view b) { return ToLowerText(a) == ToLowerText(b); }
 
+bool HasControlOrInvalid(std::string_view utf8) {
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const char32_t ch = NextUtf8(utf8, pos);
+    if (ch == kInvalidChar || ch < 0x20 || (ch >= 0x7F && ch <= 0x9F))
+      return true;
+  }
+  return false;
+}
+
 std::string VisibleControls(std::string_view utf8) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;

@@ -29,6 +29,10 @@ std::string ToLowerText(std::string_view utf8);
 std::string ToUpperText(std::string_view utf8);
 bool EqualNoCase(std::string_view a, std::string_view b);
 
+// Whether the text holds a control character (C0, DEL or C1) or a byte that
+// is not UTF-8.
+bool HasControlOrInvalid(std::string_view utf8);
+
 // The text with its control characters written out ("\n", "\t", "\r",
 // otherwise "\xNN"), so that a message can show a name that holds them.
 std::string VisibleControls(std::string_view utf8);
