@@ -50,17 +50,10 @@ void AddStrengthOrWeakness(StrengthLists& lists, const std::string& property, st
 }
 
 std::optional<std::uint32_t> ScoreBandColor(std::int32_t t) {
-  if (t < 0 || t > 100)
+  constexpr std::uint32_t kColors[] = {0x02FF4B2Du, 0x02FFB941u, 0x0200E100u, 0x024187FFu, 0x024B14FFu};
+  if (!WithinZeroToHundred(t))
     return std::nullopt;
-  if (t <= 29)
-    return 0x02FF4B2Du;
-  if (t <= 39)
-    return 0x02FFB941u;
-  if (t <= 60)
-    return 0x0200E100u;
-  if (t <= 70)
-    return 0x024187FFu;
-  return 0x024B14FFu;
+  return kColors[BandOf(t)];
 }
 
 } // namespace pellix
