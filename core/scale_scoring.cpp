@@ -64,15 +64,19 @@ std::optional<std::string> OpenDataFile(const std::string& path, const char* mis
   }
 }
 
-// A data file parsed, or nothing (after its message) when it cannot be
-// opened; a text that is no number names the file.
-template <typename Parse>
-auto LoadDataFile(const std::string& path, const char* missingMessage, Parse parse)
-    -> std::optional<decltype(parse(std::string()))> {
-  const auto text = OpenDataFile(path, missingMessage);
-  if (!text)
-    return std::nullopt;
-  return NamingFile(path, [&] { return parse(*text); });
+// The parsed content of a data file: what the batch kept, or the file read and
+// parsed into kept. Nothing, after the missing file's message, when the file
+// cannot be opened; a fault of its content throws (a text that is no number
+// names the file) and keeps nothing.
+template <typename T, typename Parse>
+const T* DataFile(std::optional<T>& kept, const std::string& path, const char* missingMessage, Parse parse) {
+  if (!kept) {
+    const auto text = OpenDataFile(path, missingMessage);
+    if (!text)
+      return nullptr;
+    kept = NamingFile(path, [&] { return parse(*text); });
+  }
+  return &*kept;
 }
 
 double RawValue(const ScoringRecord& record, const ScaleKey& key) {
@@ -153,16 +157,6 @@ void ScoreBigFive(ScoreSet& scores) {
 void SetDerivedCodes(ScoreSet& scores, ScaleRange group) {
   for (int k = group.first; k <= group.last; ++k)
     scores.ScaleCodes[k] = kDerivedCodes[k - kBaseScaleCount - 1];
-}
-
-// The parsed content of a data file: what the batch kept, or the file read and
-// parsed into kept. Nothing, after the missing file's message, when the file
-// cannot be opened; a fault of its content throws and keeps nothing.
-template <typename T, typename Parse>
-const T* DataFile(std::optional<T>& kept, const std::string& path, const char* missingMessage, Parse parse) {
-  if (!kept)
-    kept = LoadDataFile(path, missingMessage, parse);
-  return kept ? &*kept : nullptr;
 }
 
 ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
