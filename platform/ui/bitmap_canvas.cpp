@@ -68,18 +68,23 @@ void BitmapCanvas::SetPen(const QColor& color, int width) {
   penWidth_ = width;
 }
 
-void BitmapCanvas::Rectangle(int left, int top, int right, int bottom) {
-  const int width = right - left;
-  const int height = bottom - top;
-  if (width <= 0 || height <= 0)
+void FillOutlinedRect(QPainter& painter, const QRect& area, const QColor& fill, const QColor& outline,
+                      int penWidth) {
+  if (area.width() <= 0 || area.height() <= 0)
     return;
+  painter.fillRect(area, fill);
+  const int pen = std::min({penWidth, area.width(), area.height()});
+  const int right = area.x() + area.width();
+  const int bottom = area.y() + area.height();
+  painter.fillRect(QRect(area.x(), area.y(), area.width(), pen), outline);
+  painter.fillRect(QRect(area.x(), bottom - pen, area.width(), pen), outline);
+  painter.fillRect(QRect(area.x(), area.y(), pen, area.height()), outline);
+  painter.fillRect(QRect(right - pen, area.y(), pen, area.height()), outline);
+}
+
+void BitmapCanvas::Rectangle(int left, int top, int right, int bottom) {
   QPainter painter(&image_);
-  painter.fillRect(QRect(left, top, width, height), brush_);
-  const int pen = std::min({penWidth_, width, height});
-  painter.fillRect(QRect(left, top, width, pen), pen_);
-  painter.fillRect(QRect(left, bottom - pen, width, pen), pen_);
-  painter.fillRect(QRect(left, top, pen, height), pen_);
-  painter.fillRect(QRect(right - pen, top, pen, height), pen_);
+  FillOutlinedRect(painter, QRect(left, top, right - left, bottom - top), brush_, pen_, penWidth_);
 }
 
 void BitmapCanvas::Ellipse(int left, int top, int right, int bottom) {

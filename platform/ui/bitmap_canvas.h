@@ -13,10 +13,13 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <string>
 #include <vector>
+
+class QPainter;
 
 namespace pellix::ui {
 
@@ -26,6 +29,11 @@ namespace pellix::ui {
 QImage LoadBitmap(const std::string& path);
 // Saves the picture as a BMP file, replacing an existing one safely.
 void SaveBitmap(const QImage& image, const std::string& path);
+
+// Fills area and draws its outline, penWidth pixels wide (less where the area
+// is narrower), inside it. An empty area draws nothing.
+void FillOutlinedRect(QPainter& painter, const QRect& area, const QColor& fill, const QColor& outline,
+                      int penWidth);
 
 class BitmapCanvas {
 public:

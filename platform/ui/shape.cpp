@@ -1,5 +1,7 @@
 #include "platform/ui/shape.h"
 
+#include "platform/ui/bitmap_canvas.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -23,12 +25,7 @@ void Shape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (kind_ == Kind::Rectangle) {
     // The outline lies inside the widget, as on the drawn pictures.
-    painter.fillRect(rect(), brush_);
-    const int pen = std::min({penWidth_, width(), height()});
-    painter.fillRect(0, 0, width(), pen, Qt::black);
-    painter.fillRect(0, height() - pen, width(), pen, Qt::black);
-    painter.fillRect(0, 0, pen, height(), Qt::black);
-    painter.fillRect(width() - pen, 0, pen, height(), Qt::black);
+    FillOutlinedRect(painter, rect(), brush_, Qt::black, penWidth_);
     return;
   }
   painter.setRenderHint(QPainter::Antialiasing);
