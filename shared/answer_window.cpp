@@ -154,7 +154,8 @@ void AnswerWindow::ShowCurrentItem() {
 }
 
 void AnswerWindow::LayoutItemText(const QString& text) {
-  itemLines_.Layout(WrapItemText(text.toStdString()), ItemTextWidth);
+  const TextWidth measure = ItemTextMeasure();
+  itemLines_.Layout(WrapText(text.toStdString(), kItemWrapWidth, measure), measure);
   ApplyItemLines();
 }
 

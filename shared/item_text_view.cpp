@@ -1,6 +1,5 @@
 #include "shared/item_text_view.h"
 
-#include "shared/model/item_layout.h"
 #include "shared/model/item_texts.h"
 
 #include <QFontMetrics>
@@ -14,19 +13,14 @@ QFont ItemTextFont() {
   return font;
 }
 
-namespace {
-
-int WidthIn(const QFontMetrics& metrics, std::string_view text) {
-  return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+TextWidth ItemTextMeasure() {
+  return [metrics = QFontMetrics(ItemTextFont())](std::string_view text) {
+    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  };
 }
 
-} // namespace
-
-int ItemTextWidth(std::string_view text) { return WidthIn(QFontMetrics(ItemTextFont()), text); }
-
 std::vector<std::string> WrapItemText(std::string_view text) {
-  const QFontMetrics metrics(ItemTextFont());
-  return WrapText(text, kItemWrapWidth, [&metrics](std::string_view line) { return WidthIn(metrics, line); });
+  return WrapText(text, kItemWrapWidth, ItemTextMeasure());
 }
 
 QStringList ItemDisplayLines(int item) {

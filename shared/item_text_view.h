@@ -5,6 +5,7 @@
 // scale-items viewer) use the same.
 
 #include "core/examination.h"
+#include "shared/model/item_layout.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,7 +22,7 @@ namespace pellix {
 QFont ItemTextFont();
 
 // The width of a text in pixels in that font.
-int ItemTextWidth(std::string_view text);
+TextWidth ItemTextMeasure();
 // A text broken into the wrapping box's display lines.
 std::vector<std::string> WrapItemText(std::string_view text);
 // The text of item 1..300 so broken.
