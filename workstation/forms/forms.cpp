@@ -303,8 +303,8 @@ void ConnectEzAzForm(TEzAzForm& notice, Forms& forms) {
 struct StartRow {
   int number;
   const char* window;
-  WindowCreator create; // nullptr: the window has not landed yet
-  WindowWiring wire;    // nullptr: the window sends no signal to another
+  WindowCreator create;
+  WindowWiring wire; // nullptr: the window sends no signal to another
 };
 
 // Start-up order. A window's creation may rely on the windows above it (the
@@ -381,8 +381,7 @@ void ConnectWindows(Forms& forms) {
 ProgramWindows::ProgramWindows(Session& session, CommandLine commandLine) {
   Forms& forms = forms_;
   for (const StartRow& row : kStartOrder) {
-    if (row.create)
-      ui::RunGuarded([&] { row.create(session, forms, forms.MainForm); });
+    ui::RunGuarded([&] { row.create(session, forms, forms.MainForm); });
     if (row.wire)
       row.wire(forms);
     if (row.number == 1) {
