@@ -255,10 +255,8 @@ void ConnectKalendForm(TKalendForm& picker, Forms& forms) {
 // The notebook and the opinion. Their help opens over them modally: a window
 // shown without waiting behind a modal one could be neither used nor closed.
 void ConnectCurrentWorkText(TCurrentWorkTextForm& text, Forms& forms) {
-  QObject::connect(&text, &TCurrentWorkTextForm::helpRequested, &text, [&forms](const std::string& path) {
-    if (forms.HelpForm)
-      forms.HelpForm->ShowHelp(path, true);
-  });
+  QObject::connect(&text, &TCurrentWorkTextForm::helpRequested, &text,
+                   [&forms](const std::string& path) { ShowHelpText(forms, path, true); });
   QObject::connect(&text, &TCurrentWorkTextForm::guideMoved, &text,
                    Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
 }
