@@ -4,9 +4,9 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
 #include "platform/ui/qstring_conversion.h"
-#include "platform/ui/services.h"
 #include "platform/ui/shape.h"
 #include "shared/item_text_view.h"
+#include "workstation/forms/clipboard_texts.h"
 #include "workstation/forms/list_rows.h"
 #include "workstation/model/session.h"
 
@@ -437,7 +437,7 @@ void TSkMutatForm::Button1Click() {
 void TSkMutatForm::krdseketavglapra1Click() {
   const std::vector<std::string> lines = collector_.PadSortAndCopy();
   pellix::SetListRows(*gyujto, collector_.Rows());
-  pellix::ui::Services().SetClipboardText(pellix::ui::ToQString(pellix::ClipboardText(lines)));
+  CopyToClipboard(pellix::ClipboardText(lines));
 }
 
 void TSkMutatForm::trldalistt1Click() {
@@ -452,7 +452,7 @@ void TSkMutatForm::nyerspontotnvelkrdseksvlaszokavglapra1Click() {
     throw pellix::Error("List index out of bounds (0)");
   const std::vector<std::string> lines = pellix::RawScoreCopyLines(
       session_.Exam, igenBox->item(0)->text().toStdString(), pellix::ListRows(*plusznyp));
-  pellix::ui::Services().SetClipboardText(pellix::ui::ToQString(pellix::ClipboardText(lines)));
+  CopyToClipboard(pellix::ClipboardText(lines));
 }
 
 void TSkMutatForm::LMDGlobalHotKey1KeyDown() {
