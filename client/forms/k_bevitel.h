@@ -6,7 +6,7 @@
 // record cannot be written, the error box is followed by the question whether
 // to leave without it: the answers stay in the open examination, and the next
 // test's close writes them. The windows it opens are asked for with the
-// signals below, which the wiring in forms.cpp connects.
+// signals below, which the wiring in k_forms.cpp connects.
 
 #include "shared/answer_window.h"
 

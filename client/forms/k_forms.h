@@ -1,6 +1,6 @@
 #pragma once
 // The client program's windows. Start-up creates each of them once, in the
-// order of the table in forms.cpp, and keeps it until the program ends;
+// order of ClientForms below, and keeps it until the program ends;
 // "closing" a window hides it. This is the one place that knows them all: it
 // hands each window the dialogs it opens and connects what a window reports
 // (a signal or a callback) to the window that acts on it.

@@ -3,7 +3,7 @@
 // adat" and "vizsg.", a picture below it, the four menus and the pop-up of
 // the three test modes. A menu item, its tool button and its pop-up item run
 // one handler. The windows it opens are asked for with the signals below,
-// which the wiring in forms.cpp connects.
+// which the wiring in k_forms.cpp connects.
 
 #include <QMainWindow>
 

@@ -4,7 +4,7 @@
 // change, the sex at every click and the age when its field is left; the
 // close by "kész" takes all fields over and demands a code that can name the
 // record file, "mégse" closes without that. The windows it opens are asked
-// for with the signals below, which the wiring in forms.cpp connects.
+// for with the signals below, which the wiring in k_forms.cpp connects.
 
 #include "platform/ui/form.h"
 

@@ -20,11 +20,7 @@ RunningClient::RunningClient() {
   windows_ = std::make_unique<ClientWindows>(session);
   Main().show();
   Settle();
-  Fakes().onModal = [this](QDialog& dialog) {
-    const auto handler = onModal.find(dialog.objectName());
-    if (handler != onModal.end())
-      handler->second(dialog);
-  };
+  pellix::test::DriveModalsByName(onModal);
 }
 
 RunningClient::~RunningClient() {

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +42,7 @@ protected:
 
   // What a modal window of the given objectName does while it is shown; the
   // window is closed afterwards unless the handler closed it.
-  std::map<QString, std::function<void(QDialog&)>> onModal;
+  pellix::test::ModalHandlers onModal;
   int ModalCount(const QString& name) const;
   // Forgets the modal windows and message boxes recorded so far.
   static void ForgetCalls();

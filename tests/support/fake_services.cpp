@@ -75,4 +75,12 @@ FakeServices& Fakes() {
   return fakes;
 }
 
+void DriveModalsByName(const ModalHandlers& handlers) {
+  Fakes().onModal = [&handlers](QDialog& dialog) {
+    const auto handler = handlers.find(dialog.objectName());
+    if (handler != handlers.end())
+      handler->second(dialog);
+  };
+}
+
 } // namespace pellix::test

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace pellix::test {
@@ -78,5 +79,13 @@ private:
 
 // The services that the test main installed for the whole test program.
 FakeServices& Fakes();
+
+// What a modal window of the given objectName does while it is shown.
+using ModalHandlers = std::map<QString, std::function<void(QDialog&)>>;
+// Makes every modal window run the handler that handlers holds under its
+// objectName (read when the window is shown, so handlers can change in
+// between); a window without one is closed with Esc's result. handlers must
+// outlive the setting: reset Fakes().onModal before it goes.
+void DriveModalsByName(const ModalHandlers& handlers);
 
 } // namespace pellix::test

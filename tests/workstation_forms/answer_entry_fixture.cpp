@@ -40,11 +40,7 @@ AnswerEntryTest::AnswerEntryTest() {
     windows_.emplace_back(w);
   ConnectWindows(forms);
 
-  Fakes().onModal = [this](QDialog& dialog) {
-    const auto handler = onModal.find(dialog.objectName());
-    if (handler != onModal.end())
-      handler->second(dialog);
-  };
+  DriveModalsByName(onModal);
 }
 
 AnswerEntryTest::~AnswerEntryTest() {

@@ -14,8 +14,6 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -53,7 +51,7 @@ protected:
   }
 
   // What a modal window of the given objectName does when it is shown.
-  std::map<QString, std::function<void(QDialog&)>> onModal;
+  ModalHandlers onModal;
   // Answers the password prompt.
   void AnswerPassword(QDialog& prompt, const QString& text);
   int ModalCount(const QString& name) const;

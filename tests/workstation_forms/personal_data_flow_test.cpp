@@ -29,8 +29,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <map>
 
 namespace pellix::test {
 namespace {
@@ -40,13 +38,7 @@ protected:
   void SetUp() override {
     RunningProgram::SetUp();
     ASSERT_NO_FATAL_FAILURE(LogIn());
-    // Each modal window is driven by the handler named after it; one that has
-    // none is closed with Esc's result.
-    Fakes().onModal = [this](QDialog& dialog) {
-      const auto found = drive.find(dialog.objectName());
-      if (found != drive.end())
-        found->second(dialog);
-    };
+    DriveModalsByName(drive);
   }
   void Command(const char* item) {
     auto* action = Main().findChild<QAction*>(item);
@@ -59,7 +51,7 @@ protected:
   }
   std::string Record(const char* name) { return install.program.Read(std::string("archivum/") + name); }
 
-  std::map<QString, std::function<void(QDialog&)>> drive;
+  ModalHandlers drive;
 };
 
 TEST_F(PersonalDataFlow, NewExaminationAsksForThePersonalDataAndWarnsForASampleRecordsCode) {

@@ -5,6 +5,7 @@
 #include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "ui_csopcsat.h"
+#include "workstation/forms/list_rows.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/session.h"
 #include "workstation/model/statistics_attach.h"
@@ -88,19 +89,6 @@ bool TCsopCsatForm::eventFilter(QObject* watched, QEvent* event) {
 
 std::string TCsopCsatForm::TargetName() const { return ui_->ComboBox1->currentText().toStdString(); }
 
-std::vector<std::string> TCsopCsatForm::ListEntries() const {
-  std::vector<std::string> entries;
-  for (int row = 0; row < ui_->CelBox->count(); ++row)
-    entries.push_back(ui_->CelBox->item(row)->text().toStdString());
-  return entries;
-}
-
-void TCsopCsatForm::ShowList(const std::vector<std::string>& entries) {
-  ui_->CelBox->clear();
-  for (const std::string& entry : entries)
-    ui_->CelBox->addItem(ToQString(entry));
-}
-
 void TCsopCsatForm::ListChanged() {
   ui_->BitBtn1->setEnabled(false);
   ui_->BitBtn4->setEnabled(true);
@@ -125,15 +113,15 @@ void TCsopCsatForm::Button4Click() {
 }
 
 void TCsopCsatForm::Button2Click() {
-  std::vector<std::string> entries = ListEntries();
+  std::vector<std::string> entries = pellix::ListRows(*ui_->CelBox);
   pellix::AddNewPaths(entries, pellix::ui::ToStdStrings(ui_->ForrasBox->SelectedPaths()));
-  ShowList(entries);
+  pellix::SetListRows(*ui_->CelBox, entries);
   ListChanged();
   ui_->Button2->setEnabled(false);
 }
 
 void TCsopCsatForm::BitBtn4Click() {
-  if (const auto name = pellix::FirstRepeatedFileName(ListEntries())) {
+  if (const auto name = pellix::FirstRepeatedFileName(pellix::ListRows(*ui_->CelBox))) {
     pellix::ui::ShowMessageBox(QStringLiteral("Többször szerepel: ") + ToQString(*name));
     return;
   }
@@ -147,7 +135,7 @@ void TCsopCsatForm::BitBtn1Click() {
     return;
   // A record that cannot be read stops the attach with its error: the list
   // stays and no result is shown.
-  pellix::AttachRecords(session_, *target, ListEntries());
+  pellix::AttachRecords(session_, *target, pellix::ListRows(*ui_->CelBox));
   emit resultRequested(*target, QStringLiteral("Az elkészült statisztikai fájl : ") + ToQString(*target));
   ui_->CelBox->clear();
 }

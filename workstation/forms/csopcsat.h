@@ -10,7 +10,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class QAction;
 class QMenu;
@@ -58,8 +57,6 @@ private:
 
   void AddMenuItem(QMenu* menu, const char* name, const QString& caption, void (TCsopCsatForm::*handler)());
   std::string TargetName() const;
-  std::vector<std::string> ListEntries() const;
-  void ShowList(const std::vector<std::string>& entries);
   // After the list changed: "&csatol" waits for "ellenőrzés".
   void ListChanged();
 

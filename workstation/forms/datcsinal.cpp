@@ -4,6 +4,7 @@
 #include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "ui_datcsinal.h"
+#include "workstation/forms/list_rows.h"
 #include "workstation/model/record_export.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/session.h"
@@ -65,10 +66,7 @@ void TDatCsinalForm::SpeedButton1Click() {
 }
 
 void TDatCsinalForm::BitBtn1Click() {
-  std::vector<std::string> paths;
-  for (int row = 0; row < ui_->ListBox1->count(); ++row)
-    paths.push_back(ui_->ListBox1->item(row)->text().toStdString());
-  pellix::SaveExportList(session_, paths);
+  pellix::SaveExportList(session_, pellix::ListRows(*ui_->ListBox1));
   // A record that cannot be read stops the export with its error; the
   // program then goes on and this dialog stays open.
   pellix::ExportRecordList(session_, pellix::ExportListFile(session_));

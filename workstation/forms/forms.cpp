@@ -255,10 +255,8 @@ void ConnectKalendForm(TKalendForm& picker, Forms& forms) {
 // The notebook and the opinion. Their help opens over them modally: a window
 // shown without waiting behind a modal one could be neither used nor closed.
 void ConnectCurrentWorkText(TCurrentWorkTextForm& text, Forms& forms) {
-  QObject::connect(&text, &TCurrentWorkTextForm::helpRequested, &text, [&forms](const std::string& path) {
-    if (forms.HelpForm)
-      forms.HelpForm->ShowHelp(path, true);
-  });
+  QObject::connect(&text, &TCurrentWorkTextForm::helpRequested, &text,
+                   [&forms](const std::string& path) { ShowHelpText(forms, path, true); });
   QObject::connect(&text, &TCurrentWorkTextForm::guideMoved, &text,
                    Call(forms, &Forms::MainForm, &TMainForm::ShowGuideMove));
 }
@@ -303,8 +301,8 @@ void ConnectEzAzForm(TEzAzForm& notice, Forms& forms) {
 struct StartRow {
   int number;
   const char* window;
-  WindowCreator create; // nullptr: the window has not landed yet
-  WindowWiring wire;    // nullptr: the window sends no signal to another
+  WindowCreator create;
+  WindowWiring wire; // nullptr: the window sends no signal to another
 };
 
 // Start-up order. A window's creation may rely on the windows above it (the
@@ -381,8 +379,7 @@ void ConnectWindows(Forms& forms) {
 ProgramWindows::ProgramWindows(Session& session, CommandLine commandLine) {
   Forms& forms = forms_;
   for (const StartRow& row : kStartOrder) {
-    if (row.create)
-      ui::RunGuarded([&] { row.create(session, forms, forms.MainForm); });
+    ui::RunGuarded([&] { row.create(session, forms, forms.MainForm); });
     if (row.wire)
       row.wire(forms);
     if (row.number == 1) {

@@ -4,9 +4,10 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
 #include "platform/ui/qstring_conversion.h"
-#include "platform/ui/services.h"
 #include "platform/ui/shape.h"
 #include "shared/item_text_view.h"
+#include "workstation/forms/clipboard_texts.h"
+#include "workstation/forms/list_rows.h"
 #include "workstation/model/session.h"
 
 #include <QAction>
@@ -90,20 +91,6 @@ const char* const kTagProperty = "tag";
 const char* const kHintProperty = "hint";
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
-
-std::vector<std::string> RowsOf(const QListWidget& list) {
-  std::vector<std::string> rows;
-  for (int i = 0; i < list.count(); ++i)
-    rows.push_back(list.item(i)->text().toStdString());
-  return rows;
-}
-
-void FillList(QListWidget& list, const std::vector<std::string>& rows) {
-  const QSignalBlocker quiet(&list);
-  list.clear();
-  for (const std::string& row : rows)
-    list.addItem(pellix::ui::ToQString(row));
-}
 
 void SetFontColor(QWidget& widget, const QColor& color) {
   QPalette palette = widget.palette();
@@ -344,9 +331,10 @@ void TSkMutatForm::ResetScaleButtonColors() {
 void TSkMutatForm::SpeedButton1Click(QToolButton* sender) {
   const int scale = sender->property(kTagProperty).toInt();
   emit itemLinesResetRequested();
-  FillList(*igenBox, pellix::SplitKey(keys_.Of(scale, KeyDirection::True)));
-  FillList(*nemBox, pellix::SplitKey(keys_.Of(scale, KeyDirection::False)));
-  FillList(*plusznyp, pellix::RawScoreRows(RowsOf(*igenBox), RowsOf(*nemBox), session_.Exam));
+  pellix::SetListRows(*igenBox, pellix::SplitKey(keys_.Of(scale, KeyDirection::True)));
+  pellix::SetListRows(*nemBox, pellix::SplitKey(keys_.Of(scale, KeyDirection::False)));
+  pellix::SetListRows(
+      *plusznyp, pellix::RawScoreRows(pellix::ListRows(*igenBox), pellix::ListRows(*nemBox), session_.Exam));
 }
 
 void TSkMutatForm::SpeedButton25Click(QToolButton* sender) {
@@ -368,7 +356,8 @@ void TSkMutatForm::ShowItemHere(int item) {
 
 void TSkMutatForm::ShowOpenExamination() {
   if (igenBox->count() > 0)
-    FillList(*plusznyp, pellix::RawScoreRows(RowsOf(*igenBox), RowsOf(*nemBox), session_.Exam));
+    pellix::SetListRows(*plusznyp, pellix::RawScoreRows(pellix::ListRows(*igenBox), pellix::ListRows(*nemBox),
+                                                        session_.Exam));
   if (const int row = ListBox2->currentRow(); row >= 0 && row < pellix::kItemCount)
     ShowItemHere(row + 1);
 }
@@ -379,7 +368,7 @@ void TSkMutatForm::ListBox2Click(int row) {
   session_.CurrentItem = row + 1;
   emit currentItemChanged();
   ShowItemHere(session_.CurrentItem);
-  FillList(*ListBox3, pellix::ScalesOfItem(keys_, session_.CurrentItem));
+  pellix::SetListRows(*ListBox3, pellix::ScalesOfItem(keys_, session_.CurrentItem));
 }
 
 void TSkMutatForm::GoToItem(int item) {
@@ -431,15 +420,15 @@ void TSkMutatForm::ListBox3Click(int row) {
 
 void TSkMutatForm::gyjtbe1Click() {
   if (CollectSource)
-    collector_.CollectFrom(RowsOf(*CollectSource));
-  FillList(*gyujto, collector_.Rows());
+    collector_.CollectFrom(pellix::ListRows(*CollectSource));
+  pellix::SetListRows(*gyujto, collector_.Rows());
 }
 
 void TSkMutatForm::Button1Click() {
-  collector_.CollectFrom(RowsOf(*igenBox));
-  collector_.CollectFrom(RowsOf(*nemBox));
+  collector_.CollectFrom(pellix::ListRows(*igenBox));
+  collector_.CollectFrom(pellix::ListRows(*nemBox));
   CollectSource = nemBox;
-  FillList(*gyujto, collector_.Rows());
+  pellix::SetListRows(*gyujto, collector_.Rows());
   QPalette palette = Panel1->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Window) == kBlue ? kRed : kBlue);
   Panel1->setPalette(palette);
@@ -447,8 +436,8 @@ void TSkMutatForm::Button1Click() {
 
 void TSkMutatForm::krdseketavglapra1Click() {
   const std::vector<std::string> lines = collector_.PadSortAndCopy();
-  FillList(*gyujto, collector_.Rows());
-  pellix::ui::Services().SetClipboardText(pellix::ui::ToQString(pellix::ClipboardText(lines)));
+  pellix::SetListRows(*gyujto, collector_.Rows());
+  CopyToClipboard(pellix::ClipboardText(lines));
 }
 
 void TSkMutatForm::trldalistt1Click() {
@@ -461,9 +450,9 @@ void TSkMutatForm::nyerspontotnvelkrdseksvlaszokavglapra1Click() {
   // is none, as the list's index error says.
   if (igenBox->count() == 0)
     throw pellix::Error("List index out of bounds (0)");
-  const std::vector<std::string> lines =
-      pellix::RawScoreCopyLines(session_.Exam, igenBox->item(0)->text().toStdString(), RowsOf(*plusznyp));
-  pellix::ui::Services().SetClipboardText(pellix::ui::ToQString(pellix::ClipboardText(lines)));
+  const std::vector<std::string> lines = pellix::RawScoreCopyLines(
+      session_.Exam, igenBox->item(0)->text().toStdString(), pellix::ListRows(*plusznyp));
+  CopyToClipboard(pellix::ClipboardText(lines));
 }
 
 void TSkMutatForm::LMDGlobalHotKey1KeyDown() {

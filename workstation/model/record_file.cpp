@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kAnswerLineLengths[] = {90, 90, 90, 30};
 
-std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
 // Line 1 up to the schooling: sex, age and schooling, each kept in 8 bits.
 struct RecordHead {
   bool isMale = true;
@@ -86,7 +84,7 @@ void ReadSections(const std::vector<std::string>& lines, std::size_t next, Recor
 // not written by this program and would split the lines and fields of the
 // files the code goes into.
 void RefuseForeignRecordName(const std::string& path) {
-  const auto forbidden = FindForbiddenCodeChar(TextBeforeDot(FileName(path)));
+  const auto forbidden = FindForbiddenCodeChar(TextBeforeDot(ExtractFileName(path)));
   if (!forbidden)
     return;
   throw Error("A rekord kódja (a fájl neve az első pontig) tiltott karaktert tartalmaz (" +
@@ -106,7 +104,7 @@ RecordContent ParseRecord(const std::string& text, const std::string& fileName) 
     reader.ReadChars(1); // the blank before the name
   content.name = reader.ReadLine();
   ReadAnswers(reader, content.answers);
-  content.code = TextBeforeDot(FileName(fileName));
+  content.code = TextBeforeDot(ExtractFileName(fileName));
 
   std::vector<std::string> rest; // line 6 on
   while (!reader.AtEof())
@@ -203,7 +201,7 @@ ScoringStatus LoadRecord(Session& session, const std::string& path) {
 
 RecordPreview PreviewRecord(const std::string& path, const std::string& headerFolder) {
   RecordPreview preview;
-  std::string picture = FileName(path);
+  std::string picture = ExtractFileName(path);
   const auto dot = picture.rfind('.');
   picture = (dot == std::string::npos ? picture : picture.substr(0, dot)) + ".bmp";
   const std::string picturePath = headerFolder + "morvane/vsz/" + picture;

@@ -11,12 +11,6 @@
 #include <algorithm>
 
 namespace pellix {
-namespace {
-
-std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
-} // namespace
-
 std::optional<std::string> StatisticsFilePath(const Session& session, std::string_view name) {
   if (!IsPlainStatisticsName(name)) {
     ShowMessage(kStatisticsNameRefused);
@@ -74,8 +68,8 @@ std::optional<std::string> FirstSourceInTarget(const std::vector<std::string>& s
 std::optional<std::string> FirstRepeatedFileName(const std::vector<std::string>& paths) {
   for (std::size_t i = 0; i < paths.size(); ++i)
     for (std::size_t j = i + 1; j < paths.size(); ++j)
-      if (FileNameOf(paths[i]) == FileNameOf(paths[j]))
-        return FileNameOf(paths[i]);
+      if (ExtractFileName(paths[i]) == ExtractFileName(paths[j]))
+        return ExtractFileName(paths[i]);
   return std::nullopt;
 }
 

@@ -33,4 +33,6 @@ std::string ExtractDirPart(std::string_view path) {
   return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
 }
 
+std::string ExtractFileName(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
 } // namespace pellix

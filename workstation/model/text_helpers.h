@@ -17,5 +17,7 @@ std::string TextBeforeDot(std::string_view text);
 std::string CfgValue(std::string_view text);
 // The path up to and including its last "/"; empty when it has none.
 std::string ExtractDirPart(std::string_view path);
+// The path after its last "/"; the whole path when it has none.
+std::string ExtractFileName(std::string_view path);
 
 } // namespace pellix
