@@ -3,6 +3,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_repeat.h"
 #include "platform/ui/services.h"
+#include "platform/ui/toolkit_translation.h"
 
 #include <QKeyEvent>
 
@@ -14,6 +15,7 @@ BoxMessageSink g_boxSink;
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   new KeyRepeatFilter(this);
   SetMessageSink(&g_boxSink);
+  LoadToolkitTranslation();
 }
 
 Application::~Application() {
