@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -49,6 +50,21 @@ TEST(ToolkitTexts, QuestionAndInputBoxesAndTheSaveDialogSpeakHungarian) {
       ButtonTextsOf([&] { desktop.SaveFileName(nullptr, "Kép", "/tmp", "*.bmp", "bmp"); });
   EXPECT_TRUE(save.contains("Mentés")) << save.join(", ").toStdString();
   EXPECT_TRUE(save.contains("Mégse")) << save.join(", ").toStdString();
+}
+
+TEST(ToolkitTexts, TheInputBoxIsWideEnoughForItsCaption) {
+  const QString caption = QString::fromUtf8("Értékpont bevitele");
+  int width = 0;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    width = modal->width();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  DesktopServices().InputBox(nullptr, caption, "Do", "0");
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(caption) + 100);
 }
 
 } // namespace
