@@ -390,7 +390,7 @@ TEST_F(RecordFile, FilesThatAreNoRecordsAreRefusedNamingTheFile) {
   hugeName.insert(7, std::string(17u << 20, 'N')); // a 17 MB name in line 1
   WriteArchive("HUGE.jb3", hugeName);
   const std::string tooLarge =
-      "File too large (a record is a few kilobytes, at most 1 MB is read): " + archive + "HUGE.jb3";
+      "File too large (a record is read up to 16 MB): " + archive + "HUGE.jb3";
   struct Case {
     const char* file;
     std::string message;

@@ -61,7 +61,8 @@ std::string RecordPath(const Session& session, const std::string& code);
 // code; an empty code is saved as "aktualis" too. Lines 6, 9 and the notebook
 // tag always carry ExamCode. A saved record clears session.AnswersUnsaved.
 // Throws FileError: a record that cannot be written is neither replaced nor
-// scored.
+// scored. A record larger than kRecordFileLimit, which the reader would
+// refuse, is not written ("File too large", naming the file and the bound).
 void WriteRecord(Session& session, const std::string& code);
 
 // Makes the record file at path the open examination: the personal data,
