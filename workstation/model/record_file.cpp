@@ -154,6 +154,9 @@ void WriteRecord(Session& session, const std::string& code) {
     fileCode = "aktualis"; // never a nameless ".jb3"
   }
   const std::string path = RecordPath(session, fileCode);
+  // A code that would name another folder's file (or none) writes nothing.
+  if (!IsPlainFileName(fileCode + ".jb3"))
+    throw FileError::InvalidName(path);
   const std::string bytes = Utf8ToCp1250(JoinLinesCrLf(RecordLines(session.Exam)));
   // What the reader would refuse is never written: the record stays as it
   // was, and the texts stay in the examination (to be shortened).

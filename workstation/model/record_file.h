@@ -62,7 +62,8 @@ std::string RecordPath(const Session& session, const std::string& code);
 // tag always carry ExamCode. A saved record clears session.AnswersUnsaved.
 // Throws FileError: a record that cannot be written is neither replaced nor
 // scored. A record larger than kRecordFileLimit, which the reader would
-// refuse, is not written ("File too large", naming the file and the bound).
+// refuse, is not written ("File too large", naming the file and the bound),
+// and neither is a code that is no plain file name ("../x": I/O error 123).
 void WriteRecord(Session& session, const std::string& code);
 
 // Makes the record file at path the open examination: the personal data,
