@@ -195,6 +195,8 @@ ScoringStatus LoadRecord(Session& session, const std::string& path) {
   session.AnswersUnsaved = false;
   if (content.date)
     exam.ExamDate = std::move(*content.date);
+  else if (session.ListExportActive || session.GroupAttachActive)
+    exam.ExamDate.clear(); // a run's lines never carry the record before's date
   if (content.examiner)
     exam.Examiner = std::move(*content.examiner);
   exam.Opinion = std::move(content.opinion);

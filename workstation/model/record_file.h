@@ -68,7 +68,9 @@ void WriteRecord(Session& session, const std::string& code);
 
 // Makes the record file at path the open examination: the personal data,
 // answers, code (from the file name), opinion and notebook; the date and the
-// examiner only when their tags are there. Writes aktualis/velem.txt and
+// examiner only when their tags are there (inside the group attach or the
+// export, a record without a date tag gets an empty date, so that its line
+// never carries the date of the record loaded before). Writes aktualis/velem.txt and
 // aktualis/notesz.txt (inside RunRecordBatch the batch writes them once, for
 // the record open at its end), clears the notebook's HTML blocks and the pair
 // help files and pictures (they belonged to the examination open before),
