@@ -183,6 +183,7 @@ ScoringStatus LoadRecord(Session& session, const std::string& path) {
   } else {
     WriteTextLines(OpinionFile(session), content.opinion);
     WriteTextLines(NotebookFile(session), content.notebook);
+    ForgetPreviousWork(session);
   }
 
   Examination& exam = session.Exam;
