@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 namespace pellix::test {
@@ -61,6 +62,35 @@ TEST_F(StatisticsFiles, AttachingTheOpenExaminationWritesTheDatedLayout) {
   EXPECT_EQ(Lines("stat/regi.dat"), (std::vector<std::string>{UndatedStatisticsHeader(), line}));
 }
 
+// The dialog's list may be older than the folder: the file as it is at the
+// click decides whether a header goes in and whether the code is there.
+TEST_F(StatisticsFiles, AttachingGoesByTheFileAsItIsNow) {
+  ReadRecord(session, Record("MINTA01"));
+  const std::string header = StatisticsHeader() + "\r\n";
+  const std::string line = StatisticsLine(session.Exam, session.Scores) + "\r\n";
+  struct Case {
+    const char* what;
+    std::optional<std::string> before; // nothing: no file
+    bool newFile;
+    bool attached;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a typed name whose file holds lines", "Kod\r\nX\t1\r\n", true, true, "Kod\r\nX\t1\r\n" + line},
+      {"a typed name whose file is empty", "", true, true, header + line},
+      {"a typed name whose file holds the code", "MINTA01\t1\r\n", true, false, "MINTA01\t1\r\n"},
+      {"a chosen file that has come to hold the code", "MINTA01\t1\r\n", false, false, "MINTA01\t1\r\n"},
+      {"a chosen file that is empty", "", false, true, line},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder / "stat/x.dat");
+    if (c.before)
+      folder.Write("stat/x.dat", *c.before);
+    EXPECT_EQ(AttachOpenExamination(session, folder / "stat/x.dat", c.newFile), c.attached) << c.what;
+    EXPECT_EQ(folder.Read("stat/x.dat"), c.after) << c.what;
+  }
+}
+
 TEST_F(StatisticsFiles, ANewFileHoldsTheUndatedHeaderAlone) {
   EXPECT_EQ(NewStatisticsFileState(session, "csoport"), NewFileState::Create);
   EXPECT_EQ(CreateUndatedStatisticsFile(session, "csoport"), "csoport.dat");
@@ -68,6 +98,11 @@ TEST_F(StatisticsFiles, ANewFileHoldsTheUndatedHeaderAlone) {
   // Existing, also in another letter case.
   EXPECT_EQ(NewStatisticsFileState(session, "csoport"), NewFileState::Exists);
   EXPECT_EQ(NewStatisticsFileState(session, "CSOPORT"), NewFileState::Exists);
+  // No name is no file: never the hidden ".dat".
+  EXPECT_EQ(NewStatisticsFileState(session, ""), NewFileState::NoName);
+  EXPECT_FALSE(CreateUndatedStatisticsFile(session, ""));
+  EXPECT_FALSE(folder.Exists("stat/.dat"));
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(StatisticsFiles, ANameLeadingOutOfTheFolderIsRefusedEverywhere) {
