@@ -1,0 +1,92 @@
+// Runs, on the X server of $DISPLAY under a window manager, the placement of
+// windows as the window manager frames them: a window that places itself
+// when it is first shown (the frame goes where it asked, not the client
+// area), and a main window shown maximised that, restored, takes its normal
+// bounds (its frame at the top left corner) instead of the whole screen.
+// Exits with the sum of 1 (the self-placed window's frame is elsewhere), 2
+// (the restored main window is elsewhere), 4 (the windows never came up).
+
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/placement.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using pellix::ui::Form;
+
+// Calls step once done() holds, or after 10 s.
+void When(std::function<bool()> done, std::function<void()> step) {
+  auto* timer = new QTimer;
+  auto waited = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, waited, done, step] {
+    if (done() || ++*waited > 200) {
+      timer->stop();
+      timer->deleteLater();
+      step();
+    }
+  });
+  timer->start(50);
+}
+
+// Calls step once the window manager has framed the window and it has
+// settled.
+void WhenFramed(QWidget& window, std::function<void()> step) {
+  When([&window] { return window.isVisible() && pellix::ui::HasKnownFrame(window); },
+       [step] { QTimer::singleShot(500, step); });
+}
+
+// Places itself beside another window when shown, as the code-required
+// warning does.
+class PlacedForm : public Form {
+public:
+  static constexpr QPoint kPlace{200, 150};
+
+protected:
+  void FormShow() override { move(kPlace); }
+};
+
+void Report(const char* what, const QRect& frame) {
+  std::fprintf(stderr, "%s: frame at %d,%d size %dx%d\n", what, frame.x(), frame.y(), frame.width(),
+               frame.height());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  pellix::ui::Application app(argc, argv);
+  QMainWindow main;
+  const QRect normal(1, 1, 416, 82);
+  pellix::ui::SetNormalBounds(main, normal);
+  PlacedForm placed;
+  placed.resize(260, 120);
+  int result = 4;
+
+  pellix::ui::ShowMaximized(main);
+  WhenFramed(main, [&] {
+    placed.ShowNonModal();
+    WhenFramed(placed, [&] {
+      result = 0;
+      Report("placed", placed.frameGeometry());
+      if (placed.frameGeometry().topLeft() != PlacedForm::kPlace)
+        result |= 1;
+      main.showNormal();
+      When([&] { return main.frameGeometry() == normal; },
+           [&] {
+             Report("restored main", main.frameGeometry());
+             if (main.frameGeometry() != normal || main.isMaximized())
+               result |= 2;
+             app.exit(result);
+           });
+    });
+  });
+  QTimer::singleShot(30000, [&] { app.exit(result); });
+  app.exec();
+  return result;
+}
