@@ -73,12 +73,13 @@ TEST_F(ExportEndToEnd, HotKeyBeforeTheLoginExportsAFolderAndEndsTheProgram) {
   EXPECT_EQ(Fakes().boxes[0].text, "5 Pellix állomány feldolgozása megtörtént. Az Pellix program kilép.");
   EXPECT_TRUE(Fakes().programEnded);
 
-  // One header, then one line per record, equal to what loading it gives.
+  // One header, then one line per record, equal to what loading it alone gives.
   const auto lines = ReadTextLines(install.program / "stat/A_sum.dat");
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], StatisticsHeader());
-  Session single = install.session;
   for (int row = 0; row < listed.size(); ++row) {
+    Session single = install.session;
+    single.Exam.ExamDate.clear(); // a record without a date tag has none
     ReadRecord(single, listed[row].toStdString());
     EXPECT_EQ(lines[static_cast<std::size_t>(row) + 1], StatisticsLine(single.Exam, single.Scores));
   }

@@ -230,13 +230,15 @@ TEST_F(StatisticsFiles, ARunThatFailsHasAppendedNothingAndARetryDoublesNothing) 
 
 TEST_F(StatisticsFiles, ExportWritesOneHeaderARunAndStartsTheRunningFileAfresh) {
   folder.Write("stat/_sum.dat", StatisticsHeader() + "\r\nREGI\t1\r\n");
-  // MINTA02 again, from a copy without a date tag: it takes MINTA04's date.
+  // MINTA02 again, from a copy without a date tag: its date is empty, never
+  // MINTA04's.
   std::string undated = folder.Read("archivum/MINTA02.jb3");
   const auto tag = undated.find("<date=");
   undated.erase(tag, undated.find("\r\n", tag) + 2 - tag);
   folder.Write("masik/MINTA02.jb3", undated);
   const std::vector<std::string> records = {Record("MINTA01"), Record("MINTA03"), Record("MINTA04"),
                                             folder / "masik/MINTA02.jb3"};
+  const Session fresh = session;
   SaveExportList(session, records);
   EXPECT_EQ(folder.Read("sum.list"), JoinLinesCrLf(records));
 
@@ -245,14 +247,15 @@ TEST_F(StatisticsFiles, ExportWritesOneHeaderARunAndStartsTheRunningFileAfresh) 
   EXPECT_FALSE(session.ListExportActive);
   EXPECT_EQ(session.Exam.ExamCode, "MINTA02");
   EXPECT_TRUE(MatchesGolden(folder.Read("stat/A_sum.dat"), "workstation_model/A_sum.dat"));
-  // Each line is what loading the records one by one gives (dates included).
+  // Each line is what loading the record alone gives (dates included).
   const auto lines = Lines("stat/A_sum.dat");
   ASSERT_EQ(lines.size(), 5u);
-  Session single = session;
   for (std::size_t i = 0; i < records.size(); ++i) {
+    Session single = fresh;
     ReadRecord(single, records[i]);
     EXPECT_EQ(lines[i + 1], StatisticsLine(single.Exam, single.Scores));
   }
+  EXPECT_EQ(lines[4].substr(0, 9), "MINTA02\t\t"); // the empty date
   // stat/_sum.dat: the header and one line per exported code.
   const auto sum = Lines("stat/_sum.dat");
   ASSERT_EQ(sum.size(), 5u);
