@@ -104,5 +104,24 @@ TEST_F(ExportEndToEnd, AWrongPasswordOpensNothingAndTheExaminerNeedsNone) {
   EXPECT_FALSE(install.program.Exists("stat/A_sum.dat"));
 }
 
+TEST_F(ExportEndToEnd, ARecordInAFolderNamedOutsideTheListFilesCodePageIsExported) {
+  const std::string path = install.program / "España/MINTA01.jb3";
+  install.program.Write("España/MINTA01.jb3", install.program.Read("archivum/MINTA01.jb3"));
+  LogIn();
+  Fakes().onModal = [&](QDialog& dialog) {
+    if (dialog.objectName() != "DatCsinalForm")
+      return;
+    FindChild<QListWidget>(dialog, "ListBox1")->addItem(QString::fromStdString(path));
+    QTest::mouseClick(FindChild<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+  };
+  PressHotKey();
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_EQ(Fakes().boxes[0].text, "1 Pellix állomány feldolgozása megtörtént. Az Pellix program kilép.");
+  EXPECT_TRUE(Fakes().programEnded);
+  const auto lines = ReadTextLines(install.program / "stat/A_sum.dat");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(FirstTabField(lines[1]), "MINTA01");
+}
+
 } // namespace
 } // namespace pellix::test

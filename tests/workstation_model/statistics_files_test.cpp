@@ -186,8 +186,7 @@ TEST_F(StatisticsFiles, ARecordWhoseScoringFailedGetsNoLine) {
 
   // The export, too.
   sink.messages.clear();
-  SaveExportList(session, {Record("MINTA02"), Record("MINTA03")});
-  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 2);
+  EXPECT_EQ(ExportRecordList(session, {Record("MINTA02"), Record("MINTA03")}), 2);
   const auto exported = Lines("stat/A_sum.dat");
   ASSERT_EQ(exported.size(), 2u);
   EXPECT_EQ(exported[0], StatisticsHeader());
@@ -205,9 +204,8 @@ TEST_F(StatisticsFiles, ARunThatFailsHasAppendedNothingAndARetryDoublesNothing) 
     EXPECT_THROW(AttachRecords(session, folder / "stat/cel.dat", records), FileError) << why;
     EXPECT_EQ(folder.Read("stat/cel.dat"), cel) << why;
     EXPECT_FALSE(session.GroupAttachActive);
-    SaveExportList(session, records);
     sink.messages.clear();
-    EXPECT_THROW(ExportRecordList(session, ExportListFile(session)), FileError) << why;
+    EXPECT_THROW(ExportRecordList(session, records), FileError) << why;
     EXPECT_EQ(folder.Read("stat/A_sum.dat"), sum) << why;
     EXPECT_TRUE(sink.messages.empty()) << why; // no closing message
     EXPECT_FALSE(session.ListExportActive);
@@ -224,7 +222,7 @@ TEST_F(StatisticsFiles, ARunThatFailsHasAppendedNothingAndARetryDoublesNothing) 
   ::chmod((folder / "aktualis/velem.txt").c_str(), 0644);
   AttachRecords(session, folder / "stat/cel.dat", records);
   EXPECT_EQ(Lines("stat/cel.dat").size(), 4u);
-  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 3);
+  EXPECT_EQ(ExportRecordList(session, records), 3);
   EXPECT_EQ(Lines("stat/A_sum.dat").size(), 5u);
 }
 
@@ -242,7 +240,7 @@ TEST_F(StatisticsFiles, ExportWritesOneHeaderARunAndStartsTheRunningFileAfresh) 
   SaveExportList(session, records);
   EXPECT_EQ(folder.Read("sum.list"), JoinLinesCrLf(records));
 
-  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 4);
+  EXPECT_EQ(ExportRecordList(session, records), 4);
   EXPECT_EQ(sink.messages, std::vector<std::string>{"4" + kExportDone});
   EXPECT_FALSE(session.ListExportActive);
   EXPECT_EQ(session.Exam.ExamCode, "MINTA02");
@@ -262,11 +260,10 @@ TEST_F(StatisticsFiles, ExportWritesOneHeaderARunAndStartsTheRunningFileAfresh) 
   EXPECT_EQ(FirstTabField(sum[4]), "MINTA02");
 
   // The next run appends under a second header; an empty list writes nothing.
-  ExportRecordList(session, ExportListFile(session));
+  ExportRecordList(session, records);
   EXPECT_EQ(Lines("stat/A_sum.dat").size(), 10u);
-  SaveExportList(session, {});
   sink.messages.clear();
-  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 0);
+  EXPECT_EQ(ExportRecordList(session, {}), 0);
   EXPECT_EQ(Lines("stat/A_sum.dat").size(), 10u);
   EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
   EXPECT_EQ(sink.messages, std::vector<std::string>{"0" + kExportDone});
