@@ -2,6 +2,7 @@
 
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_repeat.h"
+#include "platform/ui/minimise_guard.h"
 #include "platform/ui/services.h"
 #include "platform/ui/toolkit_translation.h"
 
@@ -14,6 +15,7 @@ BoxMessageSink g_boxSink;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   new KeyRepeatFilter(this);
+  new MinimiseGuard(this);
   SetMessageSink(&g_boxSink);
   LoadToolkitTranslation();
 }

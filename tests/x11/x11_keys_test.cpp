@@ -95,14 +95,15 @@ TEST(X11Windows, ClosingAChainOfModalWindowsGivesTheKeyboardBackToTheMainWindow)
   EXPECT_EQ(result, 0) << "2: the chain did not start, 1: no window had the keyboard after a round";
 }
 
-TEST(X11Windows, AWindowPlacedBeforeItWasFramedAndARestoredMainWindowStandWhereTheyAsked) {
+TEST(X11Windows, WindowsStandWhereTheyAskedAndADialogWithoutAMinimiseBoxStaysWithTheProgram) {
   if (!std::filesystem::exists(kWindowManager))
     GTEST_SKIP() << "no window manager (openbox) installed";
-  const int result = RunProbe(PELLIX_PLACEMENT_PROBE, true);
+  const int result = RunProbe(PELLIX_WINDOW_MANAGER_PROBE, true);
   if (result < 0)
     GTEST_SKIP() << "Xvfb is not installed or did not start";
   EXPECT_EQ(result, 0) << "1: the self-placed window's frame is elsewhere, 2: the restored main window is "
-                          "not in its normal bounds, 4: the windows never came up";
+                          "not in its normal bounds, 4: the windows never came up, 8: the minimised dialog "
+                          "or the main window stayed hidden";
 }
 
 } // namespace

@@ -1,10 +1,13 @@
-// Runs, on the X server of $DISPLAY under a window manager, the placement of
-// windows as the window manager frames them: a window that places itself
-// when it is first shown (the frame goes where it asked, not the client
-// area), and a main window shown maximised that, restored, takes its normal
-// bounds (its frame at the top left corner) instead of the whole screen.
+// Runs, on the X server of $DISPLAY under a window manager, what the window
+// manager does to the program's windows: a window that places itself when it
+// is first shown (its frame goes where it asked, not its client area); a main
+// window shown maximised that, restored, takes its normal bounds (its frame
+// at the top left corner) instead of the whole screen; and a dialog without a
+// minimise box that the window manager is asked to minimise (as its title
+// bar's button does), which stays, and keeps the main window with it.
 // Exits with the sum of 1 (the self-placed window's frame is elsewhere), 2
-// (the restored main window is elsewhere), 4 (the windows never came up).
+// (the restored main window is elsewhere), 4 (the windows never came up), 8
+// (the minimised dialog or the main window stayed hidden).
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -12,6 +15,8 @@
 
 #include <QMainWindow>
 #include <QTimer>
+
+#include <X11/Xlib.h>
 
 #include <cstdio>
 #include <functional>
@@ -46,11 +51,25 @@ void WhenFramed(QWidget& window, std::function<void()> step) {
 // warning does.
 class PlacedForm : public Form {
 public:
+  using Form::Form;
   static constexpr QPoint kPlace{200, 150};
 
 protected:
   void FormShow() override { move(kPlace); }
 };
+
+// Asks the window manager to minimise the window once it has the keyboard,
+// as a click on its title bar's button does; calls step a while later.
+void MinimiseDialog(QWidget& dialog, std::function<void()> step) {
+  dialog.activateWindow();
+  When([&dialog] { return dialog.isActiveWindow(); },
+       [&dialog, step] {
+         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+         XIconifyWindow(x11->display(), dialog.winId(), DefaultScreen(x11->display()));
+         XFlush(x11->display());
+         QTimer::singleShot(2000, step);
+       });
+}
 
 void Report(const char* what, const QRect& frame) {
   std::fprintf(stderr, "%s: frame at %d,%d size %dx%d\n", what, frame.x(), frame.y(), frame.width(),
@@ -64,7 +83,7 @@ int main(int argc, char** argv) {
   QMainWindow main;
   const QRect normal(1, 1, 416, 82);
   pellix::ui::SetNormalBounds(main, normal);
-  PlacedForm placed;
+  PlacedForm placed(&main); // a dialog of the main window, as all are
   placed.resize(260, 120);
   int result = 4;
 
@@ -82,7 +101,14 @@ int main(int argc, char** argv) {
              Report("restored main", main.frameGeometry());
              if (main.frameGeometry() != normal || main.isMaximized())
                result |= 2;
-             app.exit(result);
+             MinimiseDialog(placed, [&] {
+               std::fprintf(stderr, "after minimise: dialog %s, main %s\n",
+                            placed.isMinimized() ? "hidden" : "shown",
+                            main.isMinimized() ? "hidden" : "shown");
+               if (placed.isMinimized() || main.isMinimized())
+                 result |= 8;
+               app.exit(result);
+             });
            });
     });
   });
