@@ -31,7 +31,8 @@ signals:
   // The password prompt, modal; the answer is the session's PasswordAccepted.
   void passwordRequested();
   void backgroundCloseRequested();
-  // The diagram window, modal: the close shows the results unless the guide runs.
+  // The diagram window, modal: the close shows the results unless the guide
+  // runs, once this window is hidden.
   void diagramsRequested();
   // The window's close moved the guide; the main window shows the move.
   void guideMoved(const pellix::GuideMove& move);
@@ -52,4 +53,5 @@ private:
 
   pellix::Session& session_;
   pellix::Subscription examinationReset_;
+  bool diagramsAfterClose_ = false;
 };
