@@ -86,6 +86,13 @@ TEST(X11Keys, HeldArrowAnswersOneItemUnderTheServersAutoRepeat) {
       << "2: the window did not get the keyboard, 1: not one item for the hold and one for the tap";
 }
 
+TEST(X11Keys, APressAfterAReleaseThatWentAstrayActsOnceTheProgramHasTheKeyboardAgain) {
+  const int result = RunProbe(PELLIX_LOST_RELEASE_PROBE);
+  if (result < 0)
+    GTEST_SKIP() << "Xvfb is not installed or did not start";
+  EXPECT_EQ(result, 0) << "2: no detectable auto-repeat, 1: the press was taken for a repeat";
+}
+
 TEST(X11Windows, ClosingAChainOfModalWindowsGivesTheKeyboardBackToTheMainWindow) {
   if (!std::filesystem::exists(kWindowManager))
     GTEST_SKIP() << "no window manager (openbox) installed";
@@ -93,6 +100,24 @@ TEST(X11Windows, ClosingAChainOfModalWindowsGivesTheKeyboardBackToTheMainWindow)
   if (result < 0)
     GTEST_SKIP() << "Xvfb is not installed or did not start";
   EXPECT_EQ(result, 0) << "2: the chain did not start, 1: no window had the keyboard after a round";
+}
+
+TEST(X11Windows, TwoClientTestsAtTheComputerInOneRunEachEndWithTheMainWindowUsable) {
+  if (!std::filesystem::exists(kWindowManager))
+    GTEST_SKIP() << "no window manager (openbox) installed";
+  const int result = RunProbe(PELLIX_CLIENT_TWO_TESTS_PROBE, true);
+  if (result < 0)
+    GTEST_SKIP() << "Xvfb is not installed or did not start";
+  EXPECT_EQ(result, 0) << "the probe's output names the step that waited in vain";
+}
+
+TEST(X11Windows, ABookletTestAndTwoTestsAtTheComputerEachEndWithTheExaminersMainWindowUsable) {
+  if (!std::filesystem::exists(kWindowManager))
+    GTEST_SKIP() << "no window manager (openbox) installed";
+  const int result = RunProbe(PELLIX_EXAMINER_TESTS_PROBE, true);
+  if (result < 0)
+    GTEST_SKIP() << "Xvfb is not installed or did not start";
+  EXPECT_EQ(result, 0) << "the probe's output names the step that waited in vain";
 }
 
 } // namespace
