@@ -2,9 +2,9 @@
 
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_repeat.h"
-#include "platform/ui/minimise_guard.h"
 #include "platform/ui/services.h"
 #include "platform/ui/toolkit_translation.h"
+#include "platform/ui/window_state_guard.h"
 
 #include <QKeyEvent>
 
@@ -15,7 +15,7 @@ BoxMessageSink g_boxSink;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   new KeyRepeatFilter(this);
-  new MinimiseGuard(this);
+  new WindowStateGuard(this);
   SetMessageSink(&g_boxSink);
   LoadToolkitTranslation();
 }

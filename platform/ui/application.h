@@ -3,7 +3,7 @@
 // escape a handler, auto-repeated keys ignored (X's through KeyRepeatFilter),
 // the bridge that shows the model's messages in message boxes, the toolkit's
 // own texts in Hungarian, and windows without a minimise box kept on the
-// screen (MinimiseGuard).
+// screen (WindowStateGuard).
 
 #include "platform/text/messages.h"
 

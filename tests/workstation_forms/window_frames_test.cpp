@@ -2,7 +2,7 @@
 // window's description gives it: a close box only where it has one, no
 // minimise or maximise box but on the main window, and stay-on-top where
 // asked. (Window managers that offer every box whatever a window asks are
-// answered by MinimiseGuard and the close query.)
+// answered by WindowStateGuard and the close query.)
 
 #include "tests/workstation_forms/running_program.h"
 

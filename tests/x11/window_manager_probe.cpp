@@ -4,10 +4,12 @@
 // window shown maximised that, restored, takes its normal bounds (its frame
 // at the top left corner) instead of the whole screen; and a dialog without a
 // minimise box that the window manager is asked to minimise (as its title
-// bar's button does), which stays, and keeps the main window with it.
+// bar's button does), which stays, and keeps the main window with it, and
+// that it is asked to maximise, which it does not stay.
 // Exits with the sum of 1 (the self-placed window's frame is elsewhere), 2
 // (the restored main window is elsewhere), 4 (the windows never came up), 8
-// (the minimised dialog or the main window stayed hidden).
+// (the minimised dialog or the main window stayed hidden), 16 (the dialog
+// stayed maximised).
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -71,6 +73,26 @@ void MinimiseDialog(QWidget& dialog, std::function<void()> step) {
        });
 }
 
+// Asks the window manager to maximise the window, as its title bar's button
+// does (EWMH); calls step a while later.
+void MaximiseDialog(QWidget& dialog, std::function<void()> step) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  Display* display = x11->display();
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = dialog.winId();
+  request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = 1; // add
+  request.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+  request.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  request.xclient.data.l[3] = 1; // from an application
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &request);
+  XFlush(display);
+  QTimer::singleShot(2000, step);
+}
+
 void Report(const char* what, const QRect& frame) {
   std::fprintf(stderr, "%s: frame at %d,%d size %dx%d\n", what, frame.x(), frame.y(), frame.width(),
                frame.height());
@@ -107,7 +129,13 @@ int main(int argc, char** argv) {
                             main.isMinimized() ? "hidden" : "shown");
                if (placed.isMinimized() || main.isMinimized())
                  result |= 8;
-               app.exit(result);
+               MaximiseDialog(placed, [&] {
+                 std::fprintf(stderr, "after maximise: dialog %s\n",
+                              placed.isMaximized() ? "maximised" : "not");
+                 if (placed.isMaximized())
+                   result |= 16;
+                 app.exit(result);
+               });
              });
            });
     });

@@ -1,7 +1,8 @@
-// Windows without a minimise box stay on the screen: a minimise that the
-// window manager makes of such a window in use, or while a modal window runs,
-// is undone for every window of the program; the main window, which has a
-// minimise box, minimises the program as before.
+// Windows keep the states their boxes allow: a minimise that the window
+// manager makes of a window without a minimise box in use is undone for every
+// window of the program, while the main window, which has a minimise box,
+// minimises the program as before; a maximise that the window manager makes
+// of a window without a maximise box is undone.
 
 #include "platform/ui/form.h"
 #include "tests/support/fake_services.h"
@@ -9,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace pellix::ui {
@@ -16,7 +18,7 @@ namespace {
 
 using test::Settle;
 
-class MinimiseGuardTest : public ::testing::Test {
+class WindowStateGuardTest : public ::testing::Test {
 protected:
   void SetUp() override {
     test::Fakes().Reset();
@@ -35,7 +37,7 @@ protected:
   Form dialog{&main};
 };
 
-TEST_F(MinimiseGuardTest, ADialogInUseComesBackWithTheMainWindow) {
+TEST_F(WindowStateGuardTest, ADialogInUseComesBackWithTheMainWindow) {
   dialog.ShowNonModal();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 1000));
   MinimiseAll();
@@ -43,13 +45,26 @@ TEST_F(MinimiseGuardTest, ADialogInUseComesBackWithTheMainWindow) {
   EXPECT_FALSE(main.isMinimized());
 }
 
-TEST_F(MinimiseGuardTest, TheMainWindowInUseMinimisesTheProgram) {
+TEST_F(WindowStateGuardTest, TheMainWindowInUseMinimisesTheProgram) {
   dialog.ShowNonModal();
   main.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main, 1000));
   MinimiseAll();
   EXPECT_TRUE(main.isMinimized());
   EXPECT_TRUE(dialog.isMinimized());
+}
+
+TEST_F(WindowStateGuardTest, AMaximiseByTheWindowManagerOfADialogIsUndone) {
+  dialog.ShowNonModal();
+  Settle();
+  // Through the platform, as the window manager's box does.
+  dialog.windowHandle()->setWindowState(Qt::WindowMaximized);
+  Settle();
+  EXPECT_FALSE(dialog.isMaximized());
+  // The main window has a maximise box.
+  main.windowHandle()->setWindowState(Qt::WindowMaximized);
+  Settle();
+  EXPECT_TRUE(main.isMaximized());
 }
 
 } // namespace
