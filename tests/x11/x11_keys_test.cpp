@@ -123,4 +123,8 @@ TEST(X11Windows, FocusAndTheRightButtonMoveNoItemOfTheScaleItemsViewer) {
   ExpectProbeUnderWindowManager(PELLIX_VIEWER_CHOICE_PROBE, kStepNamed);
 }
 
+TEST(X11Windows, AModalWindowComesUpInFrontOfAWindowThatStaysOnTop) {
+  ExpectProbeUnderWindowManager(PELLIX_MODAL_IN_FRONT_PROBE, kStepNamed);
+}
+
 } // namespace

@@ -5,11 +5,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace pellix::xtest {
 namespace {
@@ -107,6 +110,41 @@ bool UsableWithout(const char* activeWindow, std::initializer_list<const QWidget
     if (window->isVisible() || (window->windowHandle() && window->windowHandle()->isVisible()))
       return false;
   return true;
+}
+
+namespace {
+
+// The windows as the window manager stacks them, bottom first.
+std::vector<Window> Stacking() {
+  Display* display = XDisplay();
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<Window> windows;
+  if (XGetWindowProperty(display, DefaultRootWindow(display),
+                         XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False), 0, 1024, False, XA_WINDOW,
+                         &type, &format, &count, &after, &data) == Success &&
+      data) {
+    const auto* ids = reinterpret_cast<const Window*>(data);
+    windows.assign(ids, ids + count);
+    XFree(data);
+  }
+  return windows;
+}
+
+} // namespace
+
+bool StackedAbove(const QWidget& upper, const QWidget& lower) {
+  // Asked before a window is shown, winId() would create it there and then.
+  if (!upper.isVisible() || !lower.isVisible())
+    return false;
+  const std::vector<Window> stack = Stacking();
+  const auto at = [&stack](const QWidget& w) {
+    return std::find(stack.begin(), stack.end(), w.windowHandle()->winId());
+  };
+  return at(upper) != stack.end() && at(lower) != stack.end() && at(upper) > at(lower);
 }
 
 Script& Script::Then(std::string what, std::function<bool()> ready, std::function<void()> act) {

@@ -44,6 +44,9 @@ bool ActiveIs(const char* objectName);
 // active, and the window system shows none of the listed windows.
 bool UsableWithout(const char* activeWindow, std::initializer_list<const QWidget*> gone);
 
+// The window manager stacks upper above lower (both shown).
+bool StackedAbove(const QWidget& upper, const QWidget& lower);
+
 class Script {
 public:
   // Waits until ready holds, then acts.
