@@ -118,7 +118,7 @@ struct ExportFolder {
   // The export as its dialog runs it: the list file, then the export.
   void Export() {
     pellix::SaveExportList(session, batch.paths());
-    pellix::ExportRecordList(session, pellix::ExportListFile(session));
+    pellix::ExportRecordList(session, batch.paths());
   }
 
   BatchFolder batch;

@@ -31,7 +31,10 @@ struct ReadLimit {
   const char* why;
 };
 inline constexpr ReadLimit kAnyFileLimit{64u << 20, "a file of the program is read up to 64 MB"};
-inline constexpr ReadLimit kRecordFileLimit{1u << 20, "a record is a few kilobytes, at most 1 MB is read"};
+// A record is a few kilobytes; its notebook may grow by collections, far
+// below this. The record writer holds the same bound, so that a record the
+// program writes, it can read again.
+inline constexpr ReadLimit kRecordFileLimit{16u << 20, "a record is read up to 16 MB"};
 inline constexpr ReadLimit kDataFileLimit{1u << 20, "a data file is a few kilobytes, at most 1 MB is read"};
 
 // The readers open only regular files (anything else, a folder, a pipe or a
@@ -48,7 +51,9 @@ enum class Durability { Synced, Scratch };
 // Writes bytes to a temporary file in the same folder, then renames it over
 // path: a failure leaves the old file whole. An existing file without write
 // permission (by its mode bits, for root too) is refused with "File access
-// denied" and left as it was; otherwise the new file keeps the old one's mode.
+// denied" and left as it was, and so is anything at path that is no regular
+// file: a symbolic link (a write never follows one out of its folder), a
+// pipe, a device, a folder. Otherwise the new file keeps the old one's mode.
 void ReplaceFileBytes(const std::string& path, std::string_view bytes,
                       Durability durability = Durability::Synced);
 // A save writes a temporary file named ".pellix-save-<process id>-XXXXXX"
@@ -61,7 +66,9 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes,
 void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive = false);
 
 // Appends bytes; the file is created when missing. A write-protected file is
-// refused as above, and so is anything but a regular file.
+// refused as above, and so is anything but a regular file. All or nothing: a
+// write that fails part-way (a full disk) cuts the file back to its old
+// length (a file the append created is removed) before the error is thrown.
 void AppendFileBytes(const std::string& path, std::string_view bytes);
 void DeleteFile(const std::string& path);
 void RenameFile(const std::string& from, const std::string& to);

@@ -408,8 +408,7 @@ TEST_F(RecordFile, FilesThatAreNoRecordsAreRefusedNamingTheFile) {
   std::string hugeName = RecordBytes("1 30 8 ", '1', {"HUGE"});
   hugeName.insert(7, std::string(17u << 20, 'N')); // a 17 MB name in line 1
   WriteArchive("HUGE.jb3", hugeName);
-  const std::string tooLarge =
-      "File too large (a record is a few kilobytes, at most 1 MB is read): " + archive + "HUGE.jb3";
+  const std::string tooLarge = "File too large (a record is read up to 16 MB): " + archive + "HUGE.jb3";
   struct Case {
     const char* file;
     std::string message;
@@ -477,6 +476,25 @@ TEST_F(RecordFile, RecordThatCannotBeWrittenIsNotScored) {
   EXPECT_FALSE(listed);
   EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
   EXPECT_FALSE(folder.Exists("aktualis/notesz.txt"));
+}
+
+TEST_F(RecordFile, ACodeThatIsNoPlainFileNameWritesNothing) {
+  // An installation one level down, so that no write can leave the test's folder.
+  session.ProgramFolder = folder / "inst/";
+  folder.MakeFolder("inst/archivum/sub");
+  for (const std::string code : {"../../x", "../x", "sub/x", "a\\b"}) {
+    session.CodeField = code;
+    session.Exam.ExamCode = code;
+    try {
+      WriteRecord(session, code);
+      ADD_FAILURE() << code << ": no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), "I/O error 123: " + folder / ("inst/archivum/" + code + ".jb3"))
+          << code;
+    }
+  }
+  for (const char* outside : {"x.jb3", "inst/x.jb3", "inst/archivum/sub/x.jb3", "inst/stat/_sum.dat"})
+    EXPECT_FALSE(folder.Exists(outside)) << outside;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "workstation/model/record_file.h"
 
+#include "platform/text/cp1250.h"
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/text/text_reader.h"
@@ -158,7 +159,16 @@ void WriteRecord(Session& session, const std::string& code) {
   } else if (fileCode.empty()) {
     fileCode = "aktualis"; // never a nameless ".jb3"
   }
-  WriteTextLines(RecordPath(session, fileCode), RecordLines(session.Exam));
+  const std::string path = RecordPath(session, fileCode);
+  // A code that would name another folder's file (or none) writes nothing.
+  if (!IsPlainFileName(fileCode + ".jb3"))
+    throw FileError::InvalidName(path);
+  const std::string bytes = Utf8ToCp1250(JoinLinesCrLf(RecordLines(session.Exam)));
+  // What the reader would refuse is never written: the record stays as it
+  // was, and the texts stay in the examination (to be shortened).
+  if (bytes.size() > kRecordFileLimit.maxBytes)
+    throw FileError::TooLarge(path, kRecordFileLimit.why);
+  ReplaceFileBytes(path, bytes);
   session.AnswersUnsaved = false;
   session.Events.Notify(ModelEvent::RecordWritten);
   WriteTextLines(NotebookFile(session), session.Exam.Notebook);
@@ -179,6 +189,7 @@ ScoringStatus LoadRecord(Session& session, const std::string& path) {
   } else {
     WriteTextLines(OpinionFile(session), content.opinion);
     WriteTextLines(NotebookFile(session), content.notebook);
+    ForgetPreviousWork(session);
   }
 
   Examination& exam = session.Exam;
@@ -191,6 +202,8 @@ ScoringStatus LoadRecord(Session& session, const std::string& path) {
   session.AnswersUnsaved = false;
   if (content.date)
     exam.ExamDate = std::move(*content.date);
+  else if (session.ListExportActive || session.GroupAttachActive)
+    exam.ExamDate.clear(); // a run's lines never carry the record before's date
   if (content.examiner)
     exam.Examiner = std::move(*content.examiner);
   exam.Opinion = std::move(content.opinion);

@@ -40,6 +40,7 @@ void FinishBatch(Session& session) {
   if (state.currentWorkPending) {
     attempt([&] { WriteTextLines(OpinionFile(session), session.Exam.Opinion, Durability::Scratch); });
     attempt([&] { WriteTextLines(NotebookFile(session), session.Exam.Notebook, Durability::Scratch); });
+    attempt([&] { ForgetPreviousWork(session); });
   }
   if (failure)
     std::rethrow_exception(failure);

@@ -19,13 +19,22 @@ std::optional<std::string> StatisticsFilePath(const Session& session, std::strin
   return StatisticsFolder(session.ProgramFolder) + std::string(name);
 }
 
-void AttachOpenExamination(const Session& session, const std::string& path, bool withHeader) {
+bool AttachOpenExamination(const Session& session, const std::string& path, bool newFile) {
+  // Whatever the dialog's list said when it was filled, the file as it is now
+  // decides: one line per code, and one header at the top of a new file.
+  const bool exists = FileExists(path);
+  if (exists && !CodeAbsentInFile(session.Exam.ExamCode, path))
+    return false;
+  const bool withHeader = newFile && (!exists || ReadFileBytes(path).empty());
   std::string text = withHeader ? StatisticsHeader() + "\r\n" : std::string();
   text += StatisticsLine(session.Exam, session.Scores) + "\r\n";
   AppendToFile(path, text);
+  return true;
 }
 
 NewFileState NewStatisticsFileState(const Session& session, std::string_view name) {
+  if (name.empty()) // ".dat" alone would be a hidden file without a name
+    return NewFileState::NoName;
   const std::string file = std::string(name) + ".dat";
   if (IsPlainStatisticsName(file) && FileExists(StatisticsFolder(session.ProgramFolder) + file))
     return NewFileState::Exists;
@@ -33,6 +42,8 @@ NewFileState NewStatisticsFileState(const Session& session, std::string_view nam
 }
 
 std::optional<std::string> CreateUndatedStatisticsFile(const Session& session, const std::string& name) {
+  if (name.empty())
+    return std::nullopt;
   const std::string file = name + ".dat";
   const auto path = StatisticsFilePath(session, file);
   if (!path)
@@ -80,10 +91,16 @@ void AddNewPaths(std::vector<std::string>& list, const std::vector<std::string>&
 }
 
 void AttachRecords(Session& session, const std::string& target, const std::vector<std::string>& records) {
+  // The lines go to the target in one append once every record is loaded
+  // and the batch's own files are written: a run that fails has appended
+  // nothing, so that trying it again doubles no line.
+  std::string lines;
   LoadRecordsInBatch(session, RecordBatch::GroupAttach, records, [&](std::size_t, bool scored) {
     if (scored)
-      AppendToStatisticsFile(session, target, UndatedStatisticsLine(session.Exam, session.Scores) + "\r\n");
+      lines += UndatedStatisticsLine(session.Exam, session.Scores) + "\r\n";
   });
+  if (!lines.empty())
+    AppendToStatisticsFile(session, target, lines);
 }
 
 } // namespace pellix

@@ -22,19 +22,23 @@ inline constexpr const char* kStatisticsNameRefused =
 std::optional<std::string> StatisticsFilePath(const Session& session, std::string_view name);
 
 // The open examination's dated line (its scores as last computed, nothing
-// scored again) appended to the statistics file at path; with
-// withHeader, the dated header goes before it (a new file). Throws FileError.
-void AttachOpenExamination(const Session& session, const std::string& path, bool withHeader);
+// scored again) appended to the statistics file at path, unless a line of
+// that file already begins with its code: then nothing is written and the
+// result is false. With newFile (a name typed for a new file), the dated
+// header goes before the line when the file is missing or empty; a file of
+// that name that holds lines already is taken as it is. Throws FileError.
+bool AttachOpenExamination(const Session& session, const std::string& path, bool newFile);
 
 // The state of the new-file dialog's button (its Tag): no name given yet, a
 // file of that name exists, or the file can be created.
 enum class NewFileState { NoName = 0, Exists = 1, Create = 2 };
-// The state for a typed name: Exists when stat/<name>.dat exists (a name that
-// is not plain names no file of stat/).
+// The state for a typed name: NoName when it is empty, Exists when
+// stat/<name>.dat exists (a name that is not plain names no file of stat/).
 NewFileState NewStatisticsFileState(const Session& session, std::string_view name);
 // Creates stat/<name>.dat holding only the undated header and gives the
-// name the group attach's target takes (name + ".dat"); nothing, after the
-// refusal message, when the name is not plain. Throws FileError.
+// name the group attach's target takes (name + ".dat"); nothing when the name
+// is empty, and nothing after the refusal message when it is not plain.
+// Throws FileError.
 std::optional<std::string> CreateUndatedStatisticsFile(const Session& session, const std::string& name);
 
 // The group attach's target, stat/ + the typed file name, when that file
@@ -55,10 +59,13 @@ std::optional<std::string> FirstRepeatedFileName(const std::vector<std::string>&
 void AddNewPaths(std::vector<std::string>& list, const std::vector<std::string>& paths);
 
 // The attach ("&csatol"): each record loaded in order (no dialog, scored
-// against the current norm standard) and its undated line appended to
-// target; the last record stays open. A record whose scoring failed gets no
-// line (LoadRecordsInBatch). Throws the error of a record that cannot be
-// read, after the lines of the records before it.
+// against the current norm standard), then the undated lines of all of them
+// appended to target at once, after the batch's own files (stat/_sum.dat,
+// jub.out, the current-work files) are written; the last record stays open.
+// A record whose scoring failed gets no line (LoadRecordsInBatch). A record
+// that cannot be read, or a batch file that cannot be written, throws its
+// error before anything is appended; a failed append leaves target as it
+// was. So a failed run never invites a retry that doubles lines.
 void AttachRecords(Session& session, const std::string& target, const std::vector<std::string>& records);
 
 } // namespace pellix
