@@ -86,8 +86,24 @@ TEST_F(StatisticsFiles, AttachingGoesByTheFileAsItIsNow) {
     std::filesystem::remove(folder / "stat/x.dat");
     if (c.before)
       folder.Write("stat/x.dat", *c.before);
+    sink.messages.clear();
     EXPECT_EQ(AttachOpenExamination(session, folder / "stat/x.dat", c.newFile), c.attached) << c.what;
     EXPECT_EQ(folder.Read("stat/x.dat"), c.after) << c.what;
+    EXPECT_EQ(sink.messages, c.attached ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"ilyen már van a célfájlban: MINTA01"})
+        << c.what;
+  }
+}
+
+// A new examination has no scores of its own (the reset leaves them 0): its
+// line would block the real one, which the code check then refuses.
+TEST_F(StatisticsFiles, AnExaminationWithoutAnswersIsNotAttached) {
+  session.Exam.ExamCode = "UJ1";
+  for (const bool newFile : {true, false}) {
+    sink.messages.clear();
+    EXPECT_FALSE(AttachOpenExamination(session, folder / "stat/x.dat", newFile));
+    EXPECT_EQ(sink.messages, std::vector<std::string>{kNothingToAttach});
+    EXPECT_FALSE(folder.Exists("stat/x.dat"));
   }
 }
 

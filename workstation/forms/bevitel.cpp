@@ -41,13 +41,9 @@ void TBevitelForm::SpeedButton8Click() {
 
 void TBevitelForm::FormCloseQuery(bool& canClose) {
   canClose = session_.BookletMode;
-  // The examined person leaves only with the program password; a right one
-  // also brings the main window back.
-  if (!canClose) {
-    session_.PasswordAccepted = false;
-    emit passwordRequested();
-    canClose = session_.PasswordAccepted;
-  }
+  // The examined person leaves only with the program password.
+  if (!canClose)
+    canClose = passwordPrompt_ && passwordPrompt_();
   if (canClose)
     canClose = SaveRecordOrLeaveUnsaved();
 }

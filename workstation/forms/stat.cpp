@@ -5,7 +5,6 @@
 #include "platform/text/messages.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/qstring_conversion.h"
-#include "platform/ui/services.h"
 #include "ui_stat.h"
 #include "workstation/model/session.h"
 #include "workstation/model/statistics_attach.h"
@@ -113,9 +112,7 @@ void TStatForm::BitBtn1Click() {
   const bool attached = pellix::AttachOpenExamination(session_, *path, newFile);
   ui_->FileListBox1->Update(); // a new file is listed
   if (!attached) {
-    // The file has come to hold the code since it was chosen or named.
-    pellix::ui::ShowMessageBox(ToQString("ilyen már van a célfájlban: " + session_.Exam.ExamCode));
-    EnableForChoice();
+    EnableForChoice(); // the refusal was shown; the dialog stays
     return;
   }
   accept();

@@ -53,9 +53,8 @@ struct Session {
   std::string WizFile; // the current guide step's text file, empty until the guide ran
 
   // The program password as loaded at start-up (changed only by the password
-  // change), and the result of the last password prompt.
+  // change).
   StoredPassword ProgramPassword;
-  bool PasswordAccepted = false;
 
   // The text of the personal-data dialog's code field (SzemAd.Edit1): the
   // dialog keeps it equal to what the field shows; WriteRecord sets it to

@@ -20,11 +20,17 @@ std::optional<std::string> StatisticsFilePath(const Session& session, std::strin
 }
 
 bool AttachOpenExamination(const Session& session, const std::string& path, bool newFile) {
+  if (NoAnswersYet(session.Exam)) {
+    ShowMessage(kNothingToAttach);
+    return false;
+  }
   // Whatever the dialog's list said when it was filled, the file as it is now
   // decides: one line per code, and one header at the top of a new file.
   const bool exists = FileExists(path);
-  if (exists && !CodeAbsentInFile(session.Exam.ExamCode, path))
+  if (exists && !CodeAbsentInFile(session.Exam.ExamCode, path)) {
+    ShowMessage("ilyen már van a célfájlban: " + session.Exam.ExamCode);
     return false;
+  }
   const bool withHeader = newFile && (!exists || ReadFileBytes(path).empty());
   std::string text = withHeader ? StatisticsHeader() + "\r\n" : std::string();
   text += StatisticsLine(session.Exam, session.Scores) + "\r\n";

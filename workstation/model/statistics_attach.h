@@ -21,12 +21,19 @@ inline constexpr const char* kStatisticsNameRefused =
 // refusal message.
 std::optional<std::string> StatisticsFilePath(const Session& session, std::string_view name);
 
+// Shown instead of attaching while the open examination has no answers.
+inline constexpr const char* kNothingToAttach =
+    "A vizsgálatnak még nincs egyetlen válasza sem, így nincs eredmény, amelyet csatolni lehetne.";
+
 // The open examination's dated line (its scores as last computed, nothing
-// scored again) appended to the statistics file at path, unless a line of
-// that file already begins with its code: then nothing is written and the
-// result is false. With newFile (a name typed for a new file), the dated
-// header goes before the line when the file is missing or empty; a file of
-// that name that holds lines already is taken as it is. Throws FileError.
+// scored again) appended to the statistics file at path; the result says
+// whether it was. Nothing is written, after a message, while the examination
+// has no answers (kNothingToAttach: a new examination's scores are not
+// computed) or when a line of the file already begins with its code ("ilyen
+// már van a célfájlban: " + code). With newFile (a name typed for a new
+// file), the dated header goes before the line when the file is missing or
+// empty; a file of that name that holds lines already is taken as it is.
+// Throws FileError.
 bool AttachOpenExamination(const Session& session, const std::string& path, bool newFile);
 
 // The state of the new-file dialog's button (its Tag): no name given yet, a
