@@ -1,28 +1,30 @@
 # Fails when a source file includes what its folder may not: a Qt header in a
 # standard-C++ folder, a project header from a folder above or beside it, a
-# project header in angle brackets, or any file in a folder without a rule.
+# project header in angle brackets, another window's header in a window file,
+# or any file in a folder without a rule.
 # Usage: cmake -DROOT=<source dir> -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 #
 # Each rule: a folder (with everything below it), its kind, and the folders
 # whose headers it may include besides its own. The most specific folder that
-# matches a file decides. Kinds: std (standard C++, no Qt), qt, and fixtures
-# (files that are test data, never compiled: not read). Every folder that
-# holds a source file needs a rule; a new folder gets its row here.
+# matches a file decides. Kinds: std (standard C++, no Qt), qt, windows (Qt,
+# and its window files include no other window's header) and fixtures (files
+# that are test data, never compiled: not read). Every folder that holds a
+# source file needs a rule; a new folder gets its row here.
 set(rules
   "platform/text|std|"
   "platform/ui|qt|platform/text"
   "core|std|platform/text"
   "documents|std|platform/text core"
   "shared/model|std|platform/text core"
-  "shared|qt|platform core shared/model"
+  "shared|windows|platform core shared/model"
   "workstation/model|std|platform/text core documents shared/model"
-  "workstation/forms|qt|platform core documents shared workstation/model"
+  "workstation/forms|windows|platform core documents shared workstation/model"
   "workstation/tools|std|platform/text core workstation/model"
   "workstation|qt|platform core documents shared workstation"
   "client/model|std|platform/text core shared/model"
-  "client/forms|qt|platform core shared client/model"
+  "client/forms|windows|platform core shared client/model"
   "client|qt|platform core shared client"
   "tests|qt|platform core documents shared workstation client"
   "tests/data|fixtures|"
@@ -68,6 +70,7 @@ endwhile()
 list(SORT files)
 
 set(offenders "")
+set(checked "")
 foreach(rel IN LISTS files)
   # A file belongs to the most specific rule whose folder holds it.
   set(owner "")
@@ -89,13 +92,90 @@ foreach(rel IN LISTS files)
     list(APPEND offenders "${rel}: no rule for its folder ${dir}/ (add one to cmake/CheckIncludes.cmake)")
     continue()
   endif()
-  string(REPLACE "|" ";" parts "${owner_rule}")
+  list(APPEND checked "${rel}")
+  set("owner_${rel}" "${owner}")
+  set("rule_${rel}" "${owner_rule}")
+endforeach()
+
+# Window classes: the classes of the windows folders that derive from Form,
+# QDialog or QMainWindow, directly or through another window class. A window
+# file is a header that declares one, or a source file beside such a header
+# or whose first project include (its own header) is one; it may include the
+# header of its window's base class, and no other window's header: the wiring
+# files alone know the windows.
+set(window_classes Form QDialog QMainWindow)
+set(declarations "")
+foreach(rel IN LISTS checked)
+  string(REPLACE "|" ";" parts "${rule_${rel}}")
+  list(GET parts 1 kind)
+  if(kind STREQUAL "windows" AND rel MATCHES "\\.h$")
+    file(STRINGS "${ROOT}/${rel}" classes
+         REGEX "^class[ \t]+[A-Za-z_0-9]+[ \t]*(final[ \t]*)?:[ \t]*public[ \t]+[A-Za-z_0-9:]+")
+    foreach(line IN LISTS classes)
+      string(REGEX REPLACE "^class[ \t]+([A-Za-z_0-9]+).*:[ \t]*public[ \t]+([A-Za-z_0-9:]+).*$" "\\1;\\2" pair
+                           "${line}")
+      list(GET pair 0 class)
+      list(GET pair 1 base)
+      string(REGEX REPLACE "^.*::" "" base "${base}")
+      list(APPEND declarations "${rel}|${class}|${base}")
+    endforeach()
+  endif()
+endforeach()
+set(grown TRUE)
+while(grown)
+  set(grown FALSE)
+  foreach(declaration IN LISTS declarations)
+    string(REPLACE "|" ";" parts "${declaration}")
+    list(GET parts 1 class)
+    list(GET parts 2 base)
+    if(base IN_LIST window_classes AND NOT class IN_LIST window_classes)
+      list(APPEND window_classes ${class})
+      set(grown TRUE)
+    endif()
+  endforeach()
+endwhile()
+set(window_headers "")
+foreach(declaration IN LISTS declarations)
+  string(REPLACE "|" ";" parts "${declaration}")
+  list(GET parts 0 header)
+  list(GET parts 1 class)
+  if(class IN_LIST window_classes)
+    list(APPEND window_headers "${header}")
+    list(APPEND "classes_${header}" ${class})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES window_headers)
+# The headers a window header may include: those that declare its base classes.
+foreach(declaration IN LISTS declarations)
+  string(REPLACE "|" ";" parts "${declaration}")
+  list(GET parts 0 header)
+  list(GET parts 2 base)
+  foreach(other IN LISTS declarations)
+    string(REPLACE "|" ";" other_parts "${other}")
+    list(GET other_parts 0 other_header)
+    list(GET other_parts 1 other_class)
+    if(other_class STREQUAL base)
+      list(APPEND "bases_${header}" "${other_header}")
+    endif()
+  endforeach()
+endforeach()
+
+foreach(rel IN LISTS checked)
+  set(owner "${owner_${rel}}")
+  string(REPLACE "|" ";" parts "${rule_${rel}}")
   list(GET parts 1 kind)
   list(GET parts 2 allowed)
   separate_arguments(allowed UNIX_COMMAND "${allowed}")
   list(APPEND allowed ${owner})
-
   file(STRINGS "${ROOT}/${rel}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  string(REGEX REPLACE "\\.[a-z]+$" ".h" own_header "${rel}")
+  if(NOT own_header IN_LIST window_headers)
+    string(REGEX MATCH "#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"" first "${includes}")
+    string(REGEX REPLACE "^.*\"([^\"]+)\"$" "\\1" own_header "${first}")
+  endif()
+  if(NOT kind STREQUAL "windows" OR NOT own_header IN_LIST window_headers)
+    set(own_header "")
+  endif()
   foreach(line IN LISTS includes)
     string(STRIP "${line}" line)
     if(line MATCHES "<([^>]+)>")
@@ -121,6 +201,9 @@ foreach(rel IN LISTS files)
         endforeach()
         if(NOT ok)
           list(APPEND offenders "${rel}: ${owner}/ may not include ${target}")
+        elseif(own_header AND target IN_LIST window_headers AND NOT target STREQUAL own_header
+               AND NOT target IN_LIST "bases_${own_header}")
+          list(APPEND offenders "${rel}: a window file includes another window's header ${target}")
         endif()
       endif()
     endif()

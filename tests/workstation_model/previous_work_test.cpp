@@ -2,12 +2,17 @@
 // left in aktualis/: the diagram bitmaps become blank pictures of the same
 // size and the word-processor hand-over's copies go.
 
+#include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "tests/workstation_model/record_fixture.h"
 #include "workstation/model/bitmap_file.h"
 #include "workstation/model/current_work.h"
+#include "workstation/model/personal_data.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/results.h"
+#include "workstation/model/word_handover.h"
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -52,6 +57,39 @@ TEST_F(PreviousWork, ResetLoadAndBatchBlankTheDiagramsAndRemoveTheHandOverCopies
                              "aktualis/velem.utf8.txt", "aktualis/Akt_Diag.rtf", "aktualis/Akt_Di_2.rtf"})
       EXPECT_FALSE(folder.Exists(copy)) << entry << ": " << copy;
   }
+}
+
+// A batch shows no personal-data dialog, which is what writes szemad.txt
+// after a load: the batch writes it for the record it leaves open, so the
+// hand-over never puts one person's personal data beside another's notebook.
+TEST_F(PreviousWork, ABatchLeavesThePersonalDataOfTheRecordItLeavesOpen) {
+  ReadRecord(session, folder / "archivum/MINTA01.jb3");
+  WritePersonalDataFile(session); // as the dialog does when it closes
+  RunRecordBatch(session, RecordBatch::GroupAttach,
+                 [&] { ReadRecord(session, folder / "archivum/MINTA02.jb3"); });
+  ASSERT_EQ(session.Exam.ExamCode, "MINTA02");
+  EXPECT_EQ(ReadTextLines(folder / "aktualis/szemad.txt"), PersonalDataLines(session.Exam));
+  WriteHandOverCopies(session);
+  const std::string copy = folder.Read("aktualis/szemad.utf8.txt");
+  EXPECT_NE(copy.find("(MINTA02)"), std::string::npos) << copy;
+  EXPECT_EQ(copy.find("MINTA01"), std::string::npos) << copy;
+}
+
+// A load that cannot clear the diagrams stops before it writes the loaded
+// record's texts into aktualis/: the examination open stays whole with its
+// own notebook and opinion there, so that the windows which load those files
+// never store the other record's texts into it.
+TEST_F(PreviousWork, ALoadThatCannotClearTheDiagramsLeavesTheOpenExaminationsFiles) {
+  ReadRecord(session, folder / "archivum/MINTA01.jb3");
+  const std::string opinion = folder.Read("aktualis/velem.txt");
+  const std::string notebook = folder.Read("aktualis/notesz.txt");
+  folder.Write("aktualis/Akt_Diag.bmp", SolidBitmap(7, 3, 255, 0, 0));
+  ::chmod((folder / "aktualis/Akt_Diag.bmp").c_str(), 0444);
+  EXPECT_THROW(ReadRecord(session, folder / "archivum/MINTA02.jb3"), FileError);
+  ::chmod((folder / "aktualis/Akt_Diag.bmp").c_str(), 0644);
+  EXPECT_EQ(session.Exam.ExamCode, "MINTA01");
+  EXPECT_EQ(folder.Read("aktualis/velem.txt"), opinion);
+  EXPECT_EQ(folder.Read("aktualis/notesz.txt"), notebook);
 }
 
 TEST_F(PreviousWork, ABlankBitmapIsAWhiteBmpOfTheSizeAsked) {

@@ -187,9 +187,11 @@ ScoringStatus LoadRecord(Session& session, const std::string& path) {
   if (session.Batch) {
     session.Batch->currentWorkPending = true;
   } else {
+    // The diagrams first: when they cannot be cleared, the examination open
+    // until now keeps its own texts in aktualis/.
+    ForgetPreviousWork(session);
     WriteTextLines(OpinionFile(session), content.opinion);
     WriteTextLines(NotebookFile(session), content.notebook);
-    ForgetPreviousWork(session);
   }
 
   Examination& exam = session.Exam;
