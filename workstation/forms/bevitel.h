@@ -35,7 +35,8 @@ signals:
   void postTestRefreshRequested();
   void postTestCloseRequested();
   void backgroundCloseRequested();
-  // The diagram window, modal: the close shows the results unless the guide runs.
+  // The diagram window, modal: the close shows the results unless the guide
+  // runs, once this window is hidden.
   void diagramsRequested();
   // The window's close moved the guide; the main window shows the move.
   void guideMoved(const pellix::GuideMove& move);
@@ -57,4 +58,5 @@ private:
   pellix::Session& session_;
   std::function<bool()> passwordPrompt_;
   pellix::Subscription examinationReset_;
+  bool diagramsAfterClose_ = false;
 };
