@@ -1,7 +1,9 @@
 # Fails when a source file includes what its folder may not: a Qt header in a
 # standard-C++ folder, a project header from a folder above or beside it, a
-# project header in angle brackets, another window's header in a window file,
-# or any file in a folder without a rule.
+# project header in angle brackets (in a source file, or as a form's custom
+# widget header), an include through a macro, a project file
+# below a folder the check does not enter, another window's header in a window
+# file, or any file in a folder without a rule.
 # Usage: cmake -DROOT=<source dir> -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
@@ -62,7 +64,7 @@ while(pending)
       if(NOT IS_SYMLINK "${entry}" AND NOT EXISTS "${entry}/CMakeCache.txt" AND NOT rel IN_LIST skipped)
         list(APPEND pending "${entry}")
       endif()
-    elseif(name MATCHES "\\.(h|hh|hpp|c|cc|cpp|cxx)$")
+    elseif(name MATCHES "\\.(h|hh|hpp|c|cc|cpp|cxx|ui)$")
       list(APPEND files "${rel}")
     endif()
   endforeach()
@@ -167,9 +169,32 @@ foreach(rel IN LISTS checked)
   list(GET parts 2 allowed)
   separate_arguments(allowed UNIX_COMMAND "${allowed}")
   list(APPEND allowed ${owner})
-  file(STRINGS "${ROOT}/${rel}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  if(rel MATCHES "\\.ui$")
+    # A form's custom widget headers and includes: its generated ui_*.h
+    # includes them.
+    file(STRINGS "${ROOT}/${rel}" headers REGEX "<(header|include)[^>]*>[^<]*<")
+    set(includes "")
+    foreach(header IN LISTS headers)
+      string(REGEX MATCH "<(header|include)([^>]*)>([^<]*)<" header "${header}")
+      string(STRIP "${CMAKE_MATCH_3}" name)
+      if(CMAKE_MATCH_2 MATCHES "location=\"global\"|global=\"true\"")
+        list(APPEND includes "#include <${name}>")
+      else()
+        list(APPEND includes "#include \"${name}\"")
+      endif()
+    endforeach()
+  else()
+    file(STRINGS "${ROOT}/${rel}" includes REGEX "^[ \t]*#[ \t]*include")
+  endif()
   string(REGEX REPLACE "\\.[a-z]+$" ".h" own_header "${rel}")
-  if(NOT own_header IN_LIST window_headers)
+  # A header in a windows folder that declares no window (a helper, the
+  # wiring's declarations) includes no window's header: a window file could
+  # otherwise reach another window through it.
+  set(helper_header FALSE)
+  if(kind STREQUAL "windows" AND rel MATCHES "\\.h$" AND NOT rel IN_LIST window_headers)
+    set(helper_header TRUE)
+  endif()
+  if(NOT own_header IN_LIST window_headers AND rel MATCHES "\\.(c|cc|cpp|cxx)$")
     string(REGEX MATCH "#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"" first "${includes}")
     string(REGEX REPLACE "^.*\"([^\"]+)\"$" "\\1" own_header "${first}")
   endif()
@@ -178,7 +203,10 @@ foreach(rel IN LISTS checked)
   endif()
   foreach(line IN LISTS includes)
     string(STRIP "${line}" line)
-    if(line MATCHES "<([^>]+)>")
+    if(NOT line MATCHES "^#[ \t]*include[ \t]*[<\"]")
+      # A name the check cannot read: a macro, or a form it does not know.
+      list(APPEND offenders "${rel}: an include through a macro: ${line}")
+    elseif(line MATCHES "<([^>]+)>")
       set(target "${CMAKE_MATCH_1}")
       string(REGEX MATCH "^[^/]*" top "${target}")
       if(target MATCHES "/" AND top IN_LIST tops)
@@ -201,9 +229,15 @@ foreach(rel IN LISTS checked)
         endforeach()
         if(NOT ok)
           list(APPEND offenders "${rel}: ${owner}/ may not include ${target}")
+        elseif(EXISTS "${ROOT}/${target}" AND NOT target IN_LIST files)
+          # Below a hidden, linked, build or fixture folder, which the check
+          # does not enter: what that file includes would go unchecked.
+          list(APPEND offenders "${rel}: includes a file the check does not read: ${target}")
         elseif(own_header AND target IN_LIST window_headers AND NOT target STREQUAL own_header
                AND NOT target IN_LIST "bases_${own_header}")
           list(APPEND offenders "${rel}: a window file includes another window's header ${target}")
+        elseif(helper_header AND target IN_LIST window_headers)
+          list(APPEND offenders "${rel}: a header that declares no window includes a window's header ${target}")
         endif()
       endif()
     endif()
