@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core
   libx11-dev libxcb1-dev libxtst-dev xvfb xauth x11-xkb-utils openbox
   xdg-utils # xdg-open: documents, the browser and the mail program
+  clang-14 libclang-rt-14-dev # scripts/sanitize.sh: sanitizers and libFuzzer
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }

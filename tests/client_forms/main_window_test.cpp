@@ -88,7 +88,7 @@ TEST_F(MainWindow, NewExaminationResetsTheAnswersAndStartsTheWorkFilesOfTheWorki
                                                "d7\r\r\n");
 
   // "mégse" right after the reset: an empty code.
-  onModal["SzemAd"] = [this](QDialog& dialog) { Click(dialog, "BitBtn7"); };
+  onModal["SzemAd"] = [](QDialog& dialog) { Click(dialog, "BitBtn7"); };
   Run("jPellix1");
   EXPECT_EQ(folder.Read("aktualis/notesz.txt"), "notesz: \r\r\n");
 }

@@ -205,6 +205,25 @@ TEST_F(RecordFile, DateWithoutExaminerLineAndTextsHoldingAngleBrackets) {
   EXPECT_EQ(session.Exam.Examiner, "Kovács > Szabó");
 }
 
+// An opinion line that reads as a section tag would end the opinion on the
+// next load and turn the rest of it into the notebook: it is saved with a
+// blank before it, and the opinion and the notebook come back whole.
+TEST_F(RecordFile, OpinionLinesThatReadAsSectionTagsAreSavedWithABlankAndLoseNothing) {
+  session.CodeField = "K";
+  session.Exam.ExamCode = "K";
+  session.Exam.Opinion = {"első", "<notesz=", "<velem=K>", "utolsó"};
+  session.Exam.Notebook = {"jegyzet", "<velem=x>"};
+  WriteRecord(session, "K");
+  EXPECT_EQ(folder.Read("archivum/K.jb3").substr(folder.Read("archivum/K.jb3").find("<velem=K>\r\n")),
+            "<velem=K>\r\nels\xF5\r\n <notesz=\r\n "
+            "<velem=K>\r\nutols\xF3\r\n<notesz=K>\r\njegyzet\r\n<velem=x>\r\n");
+  session.Exam.Opinion.clear();
+  session.Exam.Notebook.clear();
+  ReadRecord(session, folder / "archivum/K.jb3");
+  EXPECT_EQ(session.Exam.Opinion, (std::vector<std::string>{"első", " <notesz=", " <velem=K>", "utolsó"}));
+  EXPECT_EQ(session.Exam.Notebook, (std::vector<std::string>{"jegyzet", "<velem=x>"}));
+}
+
 // A tab (or another control character) in the date or examiner line is the
 // record's text: it loads and saves unchanged, but is no field of the
 // statistics line.

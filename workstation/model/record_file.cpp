@@ -53,6 +53,11 @@ void ReadAnswers(TextReader& reader, std::array<std::uint8_t, kItemCount + 1>& a
 // The opinion ends at the next section tag; any other line is text.
 bool EndsOpinion(const std::string& line) { return IsTag(line, "velem") || IsTag(line, "notesz"); }
 
+// An opinion line that reads as a section tag would end the opinion when the
+// record is read again, and the rest of the opinion would become the notebook:
+// it is written with a blank before it, which keeps it text.
+std::string OpinionLine(const std::string& line) { return EndsOpinion(line) ? " " + line : line; }
+
 // The sections after the date and examiner lines, as the reader has always
 // taken them: a "velem" tag starts the opinion, a "notesz" tag the notebook,
 // which runs to the end; other lines between sections are passed over.
@@ -133,7 +138,8 @@ std::vector<std::string> RecordLines(const Examination& exam) {
   lines.push_back("<date=" + exam.ExamDate + ">");
   lines.push_back("<vv=" + exam.Examiner + ">");
   lines.push_back("<velem=" + exam.ExamCode + ">");
-  lines.insert(lines.end(), exam.Opinion.begin(), exam.Opinion.end());
+  for (const std::string& line : exam.Opinion)
+    lines.push_back(OpinionLine(line));
   lines.push_back("<notesz=" + exam.ExamCode + ">");
   lines.insert(lines.end(), exam.Notebook.begin(), exam.Notebook.end());
   return lines;

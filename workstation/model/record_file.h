@@ -46,7 +46,9 @@ struct RecordContent {
 // lines beginning with "<" are kept.
 RecordContent ParseRecord(const std::string& text, const std::string& fileName);
 
-// The lines of the record of an examination, in the file's order.
+// The lines of the record of an examination, in the file's order. An opinion
+// line that would read as a "velem" or "notesz" tag is written with a blank
+// before it, so that it cannot end the opinion when the record is read.
 std::vector<std::string> RecordLines(const Examination& exam);
 
 // The archive folder, ProgramFolder + "archivum/".

@@ -26,7 +26,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 // personal data included). Each file is tried even when one before it failed;
 // the first failure is passed on.
 void FinishBatch(Session& session) {
-  const Session::RecordBatchState state = std::move(*session.Batch);
+  const RecordBatchState state = std::move(*session.Batch);
   session.Batch.reset();
   std::exception_ptr failure;
   const auto attempt = [&failure](const auto& write) {
