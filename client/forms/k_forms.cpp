@@ -18,7 +18,6 @@
 #include "shared/proghiba.h"
 #include "shared/utoteszt.h"
 
-
 namespace pellix::client {
 namespace {
 

@@ -43,7 +43,6 @@
 #include "workstation/model/program_password.h"
 #include "workstation/model/session.h"
 
-
 namespace pellix {
 namespace {
 
