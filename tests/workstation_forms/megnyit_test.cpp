@@ -104,18 +104,27 @@ std::string RecordHead(const std::string& first, const std::string& code) {
          std::string(90, '3') + "\r\n" + std::string(30, '3') + "\r\n" + code + "\r\n";
 }
 
-TEST(MegnyitForm, AFileChosenByMouseOrKeyboardIsPreviewed) {
-  Fakes().Reset();
+// An installation whose archive holds A1.jb3 (Minta Anna), with a picture of
+// her in the header folder.
+class Preview : public ::testing::Test {
+protected:
+  Preview() {
+    Fakes().Reset();
+    session.ProgramFolder = folder / "pellix/";
+    session.HeaderFolder = folder / "harnwick/";
+    folder.Write("pellix/archivum/A1.jb3", RecordHead("2 34 12 Minta Anna", "A1"));
+    folder.MakeFolder("harnwick/morvane/vsz");
+    QImage face(4, 4, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    face.save(QString::fromStdString(folder / "harnwick/morvane/vsz/A1.bmp"), "BMP");
+  }
+
   pellix::test::TempFolder folder;
   pellix::Session session;
-  session.ProgramFolder = folder / "pellix/";
-  session.HeaderFolder = folder / "harnwick/";
-  folder.Write("pellix/archivum/A1.jb3", RecordHead("2 34 12 Minta Anna", "A1"));
+};
+
+TEST_F(Preview, AFileChosenByMouseOrKeyboardIsPreviewed) {
   folder.Write("pellix/archivum/B2.jb3", RecordHead("1 51 16 Teszt Elek", "XYZ"));
-  folder.MakeFolder("harnwick/morvane/vsz");
-  QImage face(4, 4, QImage::Format_RGB32);
-  face.fill(Qt::red);
-  ASSERT_TRUE(face.save(QString::fromStdString(folder / "harnwick/morvane/vsz/A1.bmp"), "BMP"));
   TMegnyitForm form(session);
 
   Fakes().onModal = [&](QDialog& dialog) {
@@ -147,20 +156,10 @@ TEST(MegnyitForm, AFileChosenByMouseOrKeyboardIsPreviewed) {
   EXPECT_TRUE(Fakes().boxes.empty());
 }
 
-TEST(MegnyitForm, AFileWhosePreviewIsRefusedShowsNothingOfTheRecordBefore) {
-  Fakes().Reset();
-  pellix::test::TempFolder folder;
-  pellix::Session session;
-  session.ProgramFolder = folder / "pellix/";
-  session.HeaderFolder = folder / "harnwick/";
-  folder.Write("pellix/archivum/A1.jb3", RecordHead("2 34 12 Minta Anna", "A1"));
+TEST_F(Preview, AFileWhosePreviewIsRefusedShowsNothingOfTheRecordBefore) {
   folder.Write("pellix/archivum/B2.jb3", "");
   std::filesystem::resize_file(folder / "pellix/archivum/B2.jb3", (16u << 20) + 1); // one byte too many
   folder.Write("pellix/archivum/C3.jb3", RecordHead("1 51 16 Teszt Elek", "C3"));
-  folder.MakeFolder("harnwick/morvane/vsz");
-  QImage face(4, 4, QImage::Format_RGB32);
-  face.fill(Qt::red);
-  ASSERT_TRUE(face.save(QString::fromStdString(folder / "harnwick/morvane/vsz/A1.bmp"), "BMP"));
   TMegnyitForm form(session);
 
   Fakes().onModal = [&](QDialog& dialog) {
