@@ -41,15 +41,23 @@ std::string FindInFolder(const std::string& folder, const std::string& name) {
   return {};
 }
 
-// An existing file that grants no write permission is refused as the runtime
-// refuses to open it for writing. The mode bits decide (a protected file stays
-// protected for root too), and so does the user's own right.
-void RefuseWriteProtected(const std::string& real, const std::string& path) {
+FileError AccessDenied(const std::string& path) { return FileError(FileError::Kind::AccessDenied, 5, path); }
+
+// A write goes into a regular file or creates one. Anything else at the final
+// name is refused as the runtime refuses a file it may not write: a symbolic
+// link (which could lead out of the folder), a pipe, a device, a folder. So is
+// an existing file that grants no write permission: the mode bits decide (a
+// protected file stays protected for root too), and so does the user's own
+// right. Returns whether the file exists.
+bool RefuseUnwritableTarget(const std::string& real, const std::string& path) {
   struct stat st {};
-  if (::stat(real.c_str(), &st) != 0)
-    return; // a new file
+  if (::lstat(real.c_str(), &st) != 0)
+    return false; // a new file
+  if (!S_ISREG(st.st_mode))
+    throw AccessDenied(path);
   if ((st.st_mode & 0222) == 0 || (::access(real.c_str(), W_OK) != 0 && errno == EACCES))
-    throw FileError(FileError::Kind::AccessDenied, 5, path);
+    throw AccessDenied(path);
+  return true;
 }
 
 constexpr std::string_view kTemporaryPrefix = ".pellix-";
@@ -100,7 +108,7 @@ std::uintmax_t RegularFileSize(int fd, const std::string& path) {
   if (::fstat(fd, &st) != 0)
     throw FileError::FromErrno(errno, path);
   if (!S_ISREG(st.st_mode))
-    throw FileError(FileError::Kind::AccessDenied, 5, path);
+    throw AccessDenied(path);
   return static_cast<std::uintmax_t>(st.st_size);
 }
 
@@ -209,7 +217,7 @@ void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive) {
 
 void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durability durability) {
   const std::string real = ResolvePath(path);
-  RefuseWriteProtected(real, path);
+  RefuseUnwritableTarget(real, path);
   const auto slash = real.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : real.substr(0, slash + 1);
   RemoveStaleTemporaryFiles(folder);
@@ -244,15 +252,36 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durabilit
 
 void AppendFileBytes(const std::string& path, std::string_view bytes) {
   const std::string real = ResolvePath(path);
-  RefuseWriteProtected(real, path);
-  // Without O_NONBLOCK, opening a pipe would wait for a reader.
-  const int fd = ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0)
-    throw FileError::FromErrno(errno, path);
+  const bool existed = RefuseUnwritableTarget(real, path);
+  // O_NOFOLLOW and O_NONBLOCK: a link or a pipe put there since the check is
+  // refused too, and a pipe without a reader is never waited for.
+  const int fd =
+      ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const int err = errno;
+    throw err == ELOOP || err == ENXIO ? AccessDenied(path) : FileError::FromErrno(err, path);
+  }
+  // All or nothing: a write that fails part-way (a full disk) cuts the file
+  // back to its old length, and a file that this append created goes again.
+  std::uintmax_t oldSize = 0;
   try {
-    RegularFileSize(fd, path);
-    WriteAll(fd, bytes, path);
+    oldSize = RegularFileSize(fd, path);
   } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  try {
+    WriteAll(fd, bytes, path);
+    if (::fsync(fd) != 0) // a delayed failure of the write shows here
+      throw FileError::FromErrno(errno, path);
+  } catch (...) {
+    if (existed) {
+      if (::ftruncate(fd, static_cast<off_t>(oldSize)) != 0) {
+        // Nothing more can be done: the write's own error is passed on.
+      }
+    } else {
+      ::unlink(real.c_str());
+    }
     ::close(fd);
     throw;
   }

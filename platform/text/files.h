@@ -48,7 +48,9 @@ enum class Durability { Synced, Scratch };
 // Writes bytes to a temporary file in the same folder, then renames it over
 // path: a failure leaves the old file whole. An existing file without write
 // permission (by its mode bits, for root too) is refused with "File access
-// denied" and left as it was; otherwise the new file keeps the old one's mode.
+// denied" and left as it was, and so is anything at path that is no regular
+// file: a symbolic link (a write never follows one out of its folder), a
+// pipe, a device, a folder. Otherwise the new file keeps the old one's mode.
 void ReplaceFileBytes(const std::string& path, std::string_view bytes,
                       Durability durability = Durability::Synced);
 // A save writes a temporary file named ".pellix-save-<process id>-XXXXXX"
@@ -61,7 +63,9 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes,
 void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive = false);
 
 // Appends bytes; the file is created when missing. A write-protected file is
-// refused as above, and so is anything but a regular file.
+// refused as above, and so is anything but a regular file. All or nothing: a
+// write that fails part-way (a full disk) cuts the file back to its old
+// length (a file the append created is removed) before the error is thrown.
 void AppendFileBytes(const std::string& path, std::string_view bytes);
 void DeleteFile(const std::string& path);
 void RenameFile(const std::string& from, const std::string& to);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -158,6 +160,63 @@ TEST(Files, AppendCreatesAMissingFile) {
   AppendToFile(dir / "stat.dat", "2\r\n");
   EXPECT_EQ(dir.Read("stat.dat"), "K\xF3"
                                   "d\r\n2\r\n");
+}
+
+// A file size limit makes the kernel stop a write part-way (EFBIG), as a
+// full disk does.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit low = old_;
+    low.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &low);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+
+private:
+  rlimit old_{};
+};
+
+TEST(Files, AnAppendThatFailsPartWayLeavesTheFileAsItWas) {
+  TempFolder dir;
+  dir.Write("A_sum.dat", "Kod\tdatum\r\nMINTA01\t86\r\n");
+  {
+    const FileSizeLimit limit(40);
+    EXPECT_THROW(AppendToFile(dir / "A_sum.dat", std::string(100, '1') + "\r\n"), FileError);
+    EXPECT_THROW(AppendToFile(dir / "new.dat", std::string(100, '1') + "\r\n"), FileError);
+  }
+  EXPECT_EQ(dir.Read("A_sum.dat"), "Kod\tdatum\r\nMINTA01\t86\r\n");
+  EXPECT_FALSE(dir.Exists("new.dat"));
+  // Once there is room again the next append follows the old end.
+  AppendToFile(dir / "A_sum.dat", "MINTA02\t39\r\n");
+  EXPECT_EQ(dir.Read("A_sum.dat"), "Kod\tdatum\r\nMINTA01\t86\r\nMINTA02\t39\r\n");
+}
+
+TEST(Files, WritesRefuseALinkOrAPipeAtTheFinalName) {
+  TempFolder dir;
+  dir.Write("vv.lis", "outside");
+  dir.MakeFolder("stat");
+  std::filesystem::create_symlink("../vv.lis", dir / "stat/link.dat");
+  std::filesystem::create_symlink("../missing.lis", dir / "stat/dangling.dat");
+  ASSERT_EQ(::mkfifo((dir / "stat/pipe.dat").c_str(), 0644), 0);
+  for (const char* name : {"stat/link.dat", "stat/dangling.dat", "stat/pipe.dat"}) {
+    const std::function<void()> writes[] = {[&] { AppendToFile(dir / name, "x\r\n"); },
+                                            [&] { WriteTextLines(dir / name, {"x"}); }};
+    for (const auto& write : writes) {
+      try {
+        write();
+        ADD_FAILURE() << name << ": no error";
+      } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "File access denied: " + dir / name);
+      }
+    }
+  }
+  EXPECT_EQ(dir.Read("vv.lis"), "outside");
+  EXPECT_FALSE(dir.Exists("missing.lis"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "stat/link.dat"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "stat/pipe.dat"));
 }
 
 TEST(Files, ErrorsCarryTheRuntimeTexts) {

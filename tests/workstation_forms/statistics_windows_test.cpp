@@ -283,8 +283,9 @@ TEST_F(GroupAttach, AttachesTheListAndShowsTheResult) {
   EXPECT_EQ(List().count(), 0);
 }
 
-TEST_F(GroupAttach, ARecordThatCannotBeReadKeepsTheList) {
+TEST_F(GroupAttach, ARecordThatCannotBeReadKeepsTheListAndAppendsNothing) {
   SetTarget("cel.dat");
+  const std::string before = install.program.Read("stat/cel.dat");
   install.program.Write("archivum/ROSSZ.jb3", "1 x\r\n");
   Sources().Update();
   for (const char* name : {"MINTA01.jb3", "ROSSZ.jb3"}) {
@@ -297,7 +298,7 @@ TEST_F(GroupAttach, ARecordThatCannotBeReadKeepsTheList) {
   EXPECT_TRUE(Fakes().modalWindows.isEmpty()); // no result window
   ASSERT_EQ(Fakes().boxes.size(), 1u);         // the error box
   EXPECT_EQ(List().count(), 2);
-  EXPECT_EQ(Lines("stat/cel.dat").size(), 3u);
+  EXPECT_EQ(install.program.Read("stat/cel.dat"), before); // a retry doubles nothing
   EXPECT_FALSE(S().GroupAttachActive);
 }
 

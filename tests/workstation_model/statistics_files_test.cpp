@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace pellix::test {
 namespace {
@@ -144,19 +145,36 @@ TEST_F(StatisticsFiles, ARecordWhoseScoringFailedGetsNoLine) {
   EXPECT_EQ(sink.messages.back(), "2" + kExportDone);
 }
 
-TEST_F(StatisticsFiles, ARecordThatCannotBeReadStopsTheRunAfterTheLinesBeforeIt) {
+TEST_F(StatisticsFiles, ARunThatFailsHasAppendedNothingAndARetryDoublesNothing) {
   folder.Write("stat/cel.dat", UndatedStatisticsHeader() + "\r\n");
-  const std::vector<std::string> records = {Record("MINTA01"), Record("HIANYZIK"), Record("MINTA03")};
-  EXPECT_THROW(AttachRecords(session, folder / "stat/cel.dat", records), FileError);
-  EXPECT_EQ(Lines("stat/cel.dat").size(), 2u);
-  EXPECT_FALSE(session.GroupAttachActive);
+  folder.Write("stat/A_sum.dat", StatisticsHeader() + "\r\n");
+  const std::string cel = folder.Read("stat/cel.dat");
+  const std::string sum = folder.Read("stat/A_sum.dat");
+  const auto failsAndAppendsNothing = [&](const std::vector<std::string>& records, const char* why) {
+    EXPECT_THROW(AttachRecords(session, folder / "stat/cel.dat", records), FileError) << why;
+    EXPECT_EQ(folder.Read("stat/cel.dat"), cel) << why;
+    EXPECT_FALSE(session.GroupAttachActive);
+    SaveExportList(session, records);
+    sink.messages.clear();
+    EXPECT_THROW(ExportRecordList(session, ExportListFile(session)), FileError) << why;
+    EXPECT_EQ(folder.Read("stat/A_sum.dat"), sum) << why;
+    EXPECT_TRUE(sink.messages.empty()) << why; // no closing message
+    EXPECT_FALSE(session.ListExportActive);
+  };
+  const std::vector<std::string> records = {Record("MINTA01"), Record("MINTA02"), Record("MINTA03")};
+  // A record that cannot be read, after records that could.
+  failsAndAppendsNothing({Record("MINTA01"), Record("HIANYZIK"), Record("MINTA03")}, "missing record");
+  // A current-work file that the run writes at its end cannot be written.
+  folder.Write("aktualis/velem.txt", "");
+  ::chmod((folder / "aktualis/velem.txt").c_str(), 0444);
+  failsAndAppendsNothing(records, "write-protected velem.txt");
 
-  SaveExportList(session, records);
-  sink.messages.clear();
-  EXPECT_THROW(ExportRecordList(session, ExportListFile(session)), FileError);
-  EXPECT_EQ(Lines("stat/A_sum.dat").size(), 2u);
-  EXPECT_TRUE(sink.messages.empty()); // no closing message
-  EXPECT_FALSE(session.ListExportActive);
+  // Once the file can be written, the same runs append each line once.
+  ::chmod((folder / "aktualis/velem.txt").c_str(), 0644);
+  AttachRecords(session, folder / "stat/cel.dat", records);
+  EXPECT_EQ(Lines("stat/cel.dat").size(), 4u);
+  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 3);
+  EXPECT_EQ(Lines("stat/A_sum.dat").size(), 5u);
 }
 
 TEST_F(StatisticsFiles, ExportWritesOneHeaderARunAndStartsTheRunningFileAfresh) {

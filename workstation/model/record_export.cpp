@@ -3,7 +3,6 @@
 #include "core/statistics_file.h"
 #include "core/statistics_line.h"
 #include "core/statistics_names.h"
-#include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/text/messages.h"
 #include "workstation/model/results.h"
@@ -27,34 +26,23 @@ int ExportRecordList(Session& session, const std::string& listFile) {
   if (FileExists(sum))
     DeleteFile(sum);
   const std::vector<std::string> records = ReadTextLines(listFile);
-  // The lines go to stat/A_sum.dat in one append when the run ends, also
-  // when a record that cannot be read stops it.
+  // The lines go to stat/A_sum.dat in one append once every record is loaded
+  // and the batch's own files are written: a run that fails has appended
+  // nothing, so that trying it again doubles no line.
   std::string lines;
-  const auto append = [&] { AppendToFile(ExportStatisticsFile(session), lines); };
-  try {
-    LoadRecordsInBatch(session, RecordBatch::ListExport, records, [&](std::size_t index, bool scored) {
-      if (index == 0)
-        lines += StatisticsHeader() + "\r\n";
-      if (scored) {
-        // The line the scoring just put into stat/_sum.dat for this code,
-        // which the batch holds, instead of building it a second time.
-        const std::string* line = session.Batch->scoring.statistics.LineOf(session.Exam.ExamCode);
-        lines += line ? *line : StatisticsLine(session.Exam, session.Scores);
-        lines += "\r\n";
-      }
-    });
-  } catch (...) {
-    if (!lines.empty()) {
-      try {
-        append();
-      } catch (const Error& error) {
-        ShowMessage(error.what()); // the record's error is the one passed on
-      }
+  LoadRecordsInBatch(session, RecordBatch::ListExport, records, [&](std::size_t index, bool scored) {
+    if (index == 0)
+      lines += StatisticsHeader() + "\r\n";
+    if (scored) {
+      // The line the scoring just put into stat/_sum.dat for this code,
+      // which the batch holds, instead of building it a second time.
+      const std::string* line = session.Batch->scoring.statistics.LineOf(session.Exam.ExamCode);
+      lines += line ? *line : StatisticsLine(session.Exam, session.Scores);
+      lines += "\r\n";
     }
-    throw;
-  }
+  });
   if (!lines.empty())
-    append();
+    AppendToFile(ExportStatisticsFile(session), lines);
   const int n = static_cast<int>(records.size());
   ShowMessage(std::to_string(n) + " Pellix állomány feldolgozása megtörtént. Az Pellix program kilép.");
   return n;

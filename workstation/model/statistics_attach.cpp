@@ -80,10 +80,16 @@ void AddNewPaths(std::vector<std::string>& list, const std::vector<std::string>&
 }
 
 void AttachRecords(Session& session, const std::string& target, const std::vector<std::string>& records) {
+  // The lines go to the target in one append once every record is loaded
+  // and the batch's own files are written: a run that fails has appended
+  // nothing, so that trying it again doubles no line.
+  std::string lines;
   LoadRecordsInBatch(session, RecordBatch::GroupAttach, records, [&](std::size_t, bool scored) {
     if (scored)
-      AppendToStatisticsFile(session, target, UndatedStatisticsLine(session.Exam, session.Scores) + "\r\n");
+      lines += UndatedStatisticsLine(session.Exam, session.Scores) + "\r\n";
   });
+  if (!lines.empty())
+    AppendToStatisticsFile(session, target, lines);
 }
 
 } // namespace pellix

@@ -55,10 +55,13 @@ std::optional<std::string> FirstRepeatedFileName(const std::vector<std::string>&
 void AddNewPaths(std::vector<std::string>& list, const std::vector<std::string>& paths);
 
 // The attach ("&csatol"): each record loaded in order (no dialog, scored
-// against the current norm standard) and its undated line appended to
-// target; the last record stays open. A record whose scoring failed gets no
-// line (LoadRecordsInBatch). Throws the error of a record that cannot be
-// read, after the lines of the records before it.
+// against the current norm standard), then the undated lines of all of them
+// appended to target at once, after the batch's own files (stat/_sum.dat,
+// jub.out, the current-work files) are written; the last record stays open.
+// A record whose scoring failed gets no line (LoadRecordsInBatch). A record
+// that cannot be read, or a batch file that cannot be written, throws its
+// error before anything is appended; a failed append leaves target as it
+// was. So a failed run never invites a retry that doubles lines.
 void AttachRecords(Session& session, const std::string& target, const std::vector<std::string>& records);
 
 } // namespace pellix
