@@ -97,7 +97,13 @@ protected:
 const auto kCurrentWork = {"jub.out", "aktualis/velem.txt", "aktualis/notesz.txt"};
 
 TEST_F(BatchFiles, GroupAttachesAndExportWriteTheirFilesAsBefore) {
+  // The main window's caption follows the batch's last record, once.
+  QStringList titles;
+  QObject::connect(&Main(), &QWidget::windowTitleChanged, &Main(),
+                   [&](const QString& title) { titles << title; });
   GroupAttach("cel.dat");
+  ASSERT_EQ(titles.size(), 1);
+  EXPECT_TRUE(titles[0].contains("MINTA04")) << titles[0].toStdString();
   ExpectFiles("attach", {"stat/cel.dat", "stat/_sum.dat"});
   ExpectFiles("attach", kCurrentWork);
 
@@ -124,9 +130,8 @@ TEST_F(BatchFiles, GroupAttachesAndExportWriteTheirFilesAsBefore) {
   EXPECT_TRUE(Fakes().programEnded);
   ExpectFiles("export", {"stat/A_sum.dat", "stat/_sum.dat", "sum.list"});
   ExpectFiles("export", kCurrentWork);
-  // The last record stays open, and the main window shows it.
   EXPECT_EQ(TheSession().Exam.ExamCode, "MINTA04");
-  EXPECT_TRUE(Main().windowTitle().contains("MINTA04")) << Main().windowTitle().toStdString();
+  EXPECT_EQ(Main().windowTitle(), titles[0]);
 }
 
 } // namespace
