@@ -6,6 +6,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace pellix::ui {
 namespace {
@@ -122,7 +126,23 @@ void FileListBox::SetDirectory(const QString& folder) {
   Update();
 }
 
+void FileListBox::ListWhenShown() {
+  listWhenShown_ = true;
+  if (!isVisible())
+    clear();
+}
+
+void FileListBox::showEvent(QShowEvent* event) {
+  QListWidget::showEvent(event);
+  if (listWhenShown_ && !event->spontaneous()) {
+    const QSignalBlocker quiet(this);
+    Update();
+  }
+}
+
 void FileListBox::Update() {
+  if (listWhenShown_ && !isVisible())
+    return; // read when shown
   const QString chosen = currentItem() && currentItem()->isSelected() ? currentItem()->text() : QString();
   clear();
   if (directory_.isEmpty())
@@ -146,12 +166,46 @@ QString FileListBox::FileName() const {
   return QDir(directory_).filePath(item->text());
 }
 
+std::vector<int> FileListBox::SelectedRows() const {
+  // From the selection's ranges: asking each row whether it is selected
+  // searches them all for every row.
+  std::vector<int> rows;
+  for (const QItemSelectionRange& range : selectionModel()->selection())
+    for (int row = range.top(); row <= range.bottom(); ++row)
+      rows.push_back(row);
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
 QStringList FileListBox::SelectedNames() const {
   QStringList names;
-  for (int row = 0; row < count(); ++row)
-    if (item(row)->isSelected())
-      names << item(row)->text();
+  for (int row : SelectedRows())
+    names << item(row)->text();
   return names;
+}
+
+void FileListBox::InvertSelection() {
+  std::vector<bool> selected(static_cast<std::size_t>(count()));
+  for (int row : SelectedRows())
+    selected[static_cast<std::size_t>(row)] = true;
+  // The rows not selected now, as runs of neighbours.
+  QItemSelection inverted;
+  for (int row = 0; row < count();) {
+    if (selected[static_cast<std::size_t>(row)]) {
+      ++row;
+      continue;
+    }
+    int last = row;
+    while (last + 1 < count() && !selected[static_cast<std::size_t>(last + 1)])
+      ++last;
+    inverted.select(model()->index(row, 0), model()->index(last, 0));
+    row = last + 1;
+  }
+  // Cleared first: comparing the old selection's ranges with the new one's
+  // takes time that grows with the product of their numbers.
+  selectionModel()->clearSelection();
+  selectionModel()->select(inverted, QItemSelectionModel::Select);
 }
 
 QStringList FileListBox::SelectedPaths() const {

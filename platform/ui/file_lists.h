@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include <vector>
+
 namespace pellix::ui {
 
 class DirectoryListBox;
@@ -61,16 +63,30 @@ public:
   QString Directory() const { return directory_; }
   // Reads the folder again; the chosen file stays chosen while it exists.
   void Update();
+  // The list reads its folder only while it is shown, anew at every showing
+  // (a rereading that sends no signal: it is no choice of a file), so a
+  // window created at start-up lists a large folder only when it is used.
+  void ListWhenShown();
   // The full path of the chosen file; empty when none is chosen.
   QString FileName() const;
   // The selected files' names (without folder) and full paths, in list order
   // (for a list whose selection mode allows several).
   QStringList SelectedNames() const;
   QStringList SelectedPaths() const;
+  // Every selected file becomes unselected and every other one selected, in
+  // one change of the selection.
+  void InvertSelection();
+
+protected:
+  void showEvent(QShowEvent* event) override;
 
 private:
+  // The selected rows, in list order.
+  std::vector<int> SelectedRows() const;
+
   QString directory_;
   QString mask_ = QStringLiteral("*");
+  bool listWhenShown_ = false;
 };
 
 // The file-type filter of a file list: a filter text "description|mask|..."

@@ -50,10 +50,19 @@ TEST(MegnyitForm, AMissingArchiveIsReportedAndTheDialogStillWorks) {
   EXPECT_EQ(Fakes().boxes.size(), 1u);
   EXPECT_FALSE(form.isVisible());
 
-  // A record saved while the dialog is hidden is in the list at once.
+  // A record saved meanwhile is listed at the next showing, and one saved
+  // while the dialog is shown at once.
   folder.Write("ARCHIVUM/d.jb3", "");
   session.Events.Notify(pellix::ModelEvent::RecordWritten);
-  EXPECT_EQ(form.findChild<pellix::ui::FileListBox*>("FileListBox1")->count(), 3);
+  Fakes().onModal = [&](QDialog& dialog) {
+    auto* files = dialog.findChild<pellix::ui::FileListBox*>("FileListBox1");
+    EXPECT_EQ(files->count(), 3);
+    folder.Write("ARCHIVUM/e.jb3", "");
+    session.Events.Notify(pellix::ModelEvent::RecordWritten);
+    EXPECT_EQ(files->count(), 4);
+  };
+  form.ShowModal();
+  Fakes().onModal = nullptr;
 }
 
 TEST(MegnyitForm, AFolderThatHasGoneIsReportedAndTheListStays) {

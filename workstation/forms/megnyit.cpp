@@ -31,6 +31,8 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
   FileListBox1 = new pellix::ui::FileListBox(this);
   FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+  // Listed when the dialog is shown, anew each time.
+  FileListBox1->ListWhenShown();
   FileListBox1->SetMask(QStringLiteral("*.jb3"));
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -83,7 +85,7 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   connect(BitBtn2, &QPushButton::clicked, this, Guard([this] { BitBtn2Click(); }));
   connect(BitBtn6, &QPushButton::clicked, this, Guard([this] { BitBtn6Click(); }));
 
-  // Every record saved shows up in the list.
+  // Every record saved while the dialog is shown shows up in the list.
   recordWritten_ =
       session_.Events.Subscribe(pellix::ModelEvent::RecordWritten, [this] { RefreshFileList(); });
 
@@ -101,8 +103,6 @@ void TMegnyitForm::RefreshFileList() {
   const QSignalBlocker quiet(FileListBox1);
   FileListBox1->Update();
 }
-
-void TMegnyitForm::FormShow() { RefreshFileList(); }
 
 void TMegnyitForm::FileListBox1Click() {
   const QString path = FileListBox1->FileName();
