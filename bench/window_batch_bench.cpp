@@ -359,19 +359,27 @@ BENCHMARK(BM_CheckAttachList)->Apply(ListActionRuns);
 // --- Start-up ---------------------------------------------------------------
 
 // Every window created and the main window shown and drawn, with the
-// sample's 4 records and with 10,000.
+// sample's 4 records and with 10,000, in turn in the same iterations (the
+// time is the start with 10,000; ratio compares the medians).
 void BM_StartUp(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const GeneratedInstallation installation(n == 4 ? 0 : n, GeneratedInstallation::Contents::Everything);
-  std::vector<double> times;
-  for (auto _ : state) {
+  const GeneratedInstallation sample(0, GeneratedInstallation::Contents::Everything);
+  const GeneratedInstallation large(kListSize, GeneratedInstallation::Contents::Everything);
+  const auto start = [](const GeneratedInstallation& installation) {
     std::unique_ptr<Program> program;
-    times.push_back(Timed([&] { program = std::make_unique<Program>(installation); }));
-    state.SetIterationTime(times.back());
+    return Timed([&] { program = std::make_unique<Program>(installation); });
+  };
+  std::vector<double> small;
+  std::vector<double> big;
+  for (auto _ : state) {
+    small.push_back(start(sample));
+    big.push_back(start(large));
+    state.SetIterationTime(big.back());
   }
-  state.counters["median_ms"] = Median(times) * 1000;
+  state.counters["records4_ms"] = Median(small) * 1000;
+  state.counters["records10000_ms"] = Median(big) * 1000;
+  state.counters["ratio"] = Median(big) / Median(small);
 }
-BENCHMARK(BM_StartUp)->ArgName("records")->Arg(4)->Arg(10000)->Apply(ListActionRuns);
+BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -27,7 +28,33 @@ bool IsBelow(const QString& folder, const QString& drive) {
   return folder == drive || folder.startsWith(drive + QLatin1Char('/'));
 }
 
+// The size of the row with the most characters, whichever row is asked for:
+// a view with uniform item sizes asks for one row's.
+class LongestRowDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QAbstractItemModel* model = index.model();
+    QModelIndex longest = index;
+    qsizetype most = -1;
+    for (int row = 0; row < model->rowCount(index.parent()); ++row) {
+      const QModelIndex at = model->index(row, index.column(), index.parent());
+      if (const qsizetype size = at.data(Qt::DisplayRole).toString().size(); size > most) {
+        most = size;
+        longest = at;
+      }
+    }
+    return QStyledItemDelegate::sizeHint(option, longest);
+  }
+};
+
 } // namespace
+
+void UseUniformRows(QListView& list) {
+  list.setUniformItemSizes(true);
+  list.setItemDelegate(new LongestRowDelegate(&list));
+}
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
   for (const QFileInfo& root : QDir::drives())
@@ -80,13 +107,24 @@ void DirectoryListBox::SetDirectory(const QString& folder) {
   if (!DirectoryExists(resolved))
     throw FileError(FileError::Kind::NotFound, 2, folder.toStdString());
   directory_ = WithoutTrailingSlash(QDir::cleanPath(QString::fromStdString(resolved)));
-  Fill();
+  filled_ = false;
+  if (listWhenShown_ && !isVisible())
+    clear(); // listed when shown
+  else
+    Fill();
   if (fileList_)
     fileList_->SetDirectory(directory_);
   emit DirectoryChanged(directory_);
 }
 
+void DirectoryListBox::showEvent(QShowEvent* event) {
+  QListWidget::showEvent(event);
+  if (!filled_ && !directory_.isEmpty())
+    Fill();
+}
+
 void DirectoryListBox::Fill() {
+  filled_ = true;
   clear();
   // The path from the root down, each level indented one step more.
   QStringList parts = directory_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -113,7 +151,7 @@ void DirectoryListBox::Fill() {
       add(sub.fileName(), dir.filePath(sub.fileName()), level);
 }
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {}
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) { UseUniformRows(*this); }
 
 void FileListBox::SetMask(const QString& mask) {
   mask_ = mask;

@@ -13,6 +13,11 @@ namespace pellix::ui {
 class DirectoryListBox;
 class FileListBox;
 
+// A list of one-line rows (files, paths) that stays quick with thousands of
+// them: every row gets the size of the row with the most characters, asked
+// for once, instead of each row's text being laid out to size it.
+void UseUniformRows(QListView& list);
+
 class DriveComboBox : public QComboBox {
   Q_OBJECT
 public:
@@ -41,15 +46,24 @@ public:
   QString Directory() const { return directory_; }
   // Goes to folder (letter case ignored); throws FileError when it is missing.
   void SetDirectory(const QString& folder);
+  // The folders are listed only when the list is shown: going to a folder
+  // while it is hidden lists that folder at the next showing, so a window
+  // created at start-up reads a folder of thousands of files only when used.
+  void ListWhenShown() { listWhenShown_ = true; }
 
 signals:
   void DirectoryChanged(const QString& folder);
+
+protected:
+  void showEvent(QShowEvent* event) override;
 
 private:
   void Fill();
 
   QString directory_;
   FileListBox* fileList_ = nullptr;
+  bool listWhenShown_ = false;
+  bool filled_ = false; // the list shows directory_
 };
 
 // The files of one folder that match a mask (letter case ignored), sorted.

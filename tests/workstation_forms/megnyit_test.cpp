@@ -72,6 +72,7 @@ TEST(MegnyitForm, AFolderThatHasGoneIsReportedAndTheListStays) {
   session.ProgramFolder = folder.path();
   folder.MakeFolder("archivum/regi");
   TMegnyitForm form(session);
+  form.show(); // the folders are listed when the dialog is shown
   auto* folders = form.findChild<pellix::ui::DirectoryListBox*>("DirectoryListBox1");
   const QString archive = folders->Directory();
   const auto sub = folders->findItems(QStringLiteral("regi"), Qt::MatchContains);
@@ -99,6 +100,8 @@ TEST(MegnyitForm, TheFolderListHoldsOnlyFolders) {
   ASSERT_EQ(mkfifo((folder / "archivum/cso").c_str(), 0600), 0);
   TMegnyitForm form(session);
   auto* folders = form.findChild<pellix::ui::DirectoryListBox*>("DirectoryListBox1");
+  EXPECT_EQ(folders->count(), 0); // not read at start-up
+  form.show();
   QStringList subs;
   for (int row = folders->currentRow() + 1; row < folders->count(); ++row)
     subs << folders->item(row)->text().trimmed();

@@ -2,6 +2,7 @@
 
 #include "core/statistics_names.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/file_lists.h"
 #include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "ui_csopcsat.h"
@@ -36,9 +37,12 @@ TCsopCsatForm::TCsopCsatForm(pellix::Session& session, QWidget* parent)
   AddMenuItem(PopupMenu2, "trldazsszest1", QStringLiteral("töröld az összest!"),
               &TCsopCsatForm::trldazsszest1Click);
 
-  // The sources are listed when the dialog is shown, anew each time: records
-  // saved since the last opening are listed.
+  // The folders and sources are listed when the dialog is shown (the sources
+  // anew each time: records saved since the last opening are listed), not
+  // at start-up.
+  ui_->DirectoryListBox1->ListWhenShown();
   ui_->ForrasBox->ListWhenShown();
+  pellix::ui::UseUniformRows(*ui_->CelBox);
   ui_->DriveComboBox1->SetDirList(ui_->DirectoryListBox1);
   ui_->DirectoryListBox1->SetFileList(ui_->ForrasBox);
   ui_->FilterComboBox1->SetFileList(ui_->ForrasBox);

@@ -1,6 +1,7 @@
 #include "workstation/forms/datcsinal.h"
 
 #include "platform/ui/error_box.h"
+#include "platform/ui/file_lists.h"
 #include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "ui_datcsinal.h"
@@ -19,9 +20,12 @@ TDatCsinalForm::TDatCsinalForm(pellix::Session& session, QWidget* parent)
     : Form(parent), session_(session), ui_(std::make_unique<Ui::TDatCsinalForm>()) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("DatCsinalForm"));
-  // Listed when the dialog is shown, anew each time: records saved since
-  // the last opening are listed.
+  // The folders and records are listed when the dialog is shown (the records
+  // anew each time: records saved since the last opening are listed), not
+  // at start-up.
+  ui_->DirectoryListBox1->ListWhenShown();
   ui_->FileListBox1->ListWhenShown();
+  pellix::ui::UseUniformRows(*ui_->ListBox1);
   ui_->FileListBox1->SetMask(QStringLiteral("*.jb3"));
   ui_->DriveComboBox1->SetDirList(ui_->DirectoryListBox1);
   ui_->DirectoryListBox1->SetFileList(ui_->FileListBox1);

@@ -31,7 +31,9 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
   FileListBox1 = new pellix::ui::FileListBox(this);
   FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-  // Listed when the dialog is shown, anew each time.
+  // The folders and records are listed when the dialog is shown (the records
+  // anew each time), not at start-up.
+  DirectoryListBox1->ListWhenShown();
   FileListBox1->ListWhenShown();
   FileListBox1->SetMask(QStringLiteral("*.jb3"));
   Memo1 = new QPlainTextEdit(this);
