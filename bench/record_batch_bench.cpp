@@ -1,7 +1,7 @@
 // Loading and scoring a batch of records, as the group attach and the export
 // do, in the model alone: the cost per record must not grow with the number
-// of records. The export runs through the real path (ExportRecordList: the
-// list file, each record read, parsed and scored, its line appended to
+// of records. The export runs through the real path (the list file written,
+// then ExportRecordList: each record read, parsed and scored, its line appended to
 // stat/A_sum.dat, and stat/_sum.dat, jub.out and the current-work files
 // written once at the end), beside the raw floor of the same run: the same
 // record files read once and the same output bytes written once. What the
@@ -57,7 +57,7 @@ struct ExportFolder {
   // The export as its dialog runs it: the list file, then the export.
   void Export() {
     pellix::SaveExportList(session, installation.records());
-    pellix::ExportRecordList(session, pellix::ExportListFile(session));
+    pellix::ExportRecordList(session, installation.records());
   }
 
   GeneratedInstallation installation;

@@ -1,6 +1,7 @@
 #include "core/scale_scoring.h"
 
 #include "core/scale_files.h"
+#include "core/scale_table.h"
 #include "core/scoring_batch.h"
 #include "core/text_profile.h"
 #include "platform/text/errors.h"
@@ -40,14 +41,6 @@ constexpr double kFactorWeights[kBaseScaleCount + 1][4] = {
     {-0.10118,  0.01174,  0.44215,  0.01689}, // FE
 };
 // clang-format on
-
-constexpr const char* kDerivedCodes[kScaleCount - kBaseScaleCount] = {
-    "Stab ", "Extr ", "Konf ", "Rug  ", "V1   ", "V2   ", "V3   ", "V4   ",
-    "V5   ", "V6   ", "BF1  ", "BF2  ", "BF3  ", "BF4  ", "BF5  "};
-
-// The big-five sums: four base scales each; AN (7) enters BF4 reversed.
-constexpr int kBigFiveSums[kBigFiveScales.Count()][4] = {
-    {1, 2, 4, 5}, {13, 19, 3, 18}, {8, 9, 14, 15}, {7, 10, 11, 12}, {17, 20, 16, 21}};
 
 int RoundedScore(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
@@ -146,17 +139,22 @@ void ScoreLeaders(const LeaderTriples& triples, ScoreSet& scores) {
 
 // The big five.
 void ScoreBigFive(ScoreSet& scores) {
-  for (int n = 0; n < kBigFiveScales.Count(); ++n) {
+  // The sum of four base scales each; a subtracted one (AN in BF4) enters reversed.
+  for (int scale = kBigFiveScales.first; scale <= kBigFiveScales.last; ++scale) {
     int sum = 0;
-    for (int k : kBigFiveSums[n])
-      sum += k == kScaleAN ? 100 - scores.TScores[k] : scores.TScores[k];
-    scores.TScores[kBigFiveScales.first + n] = RoundedScore((sum * 0.25 - 50) * 1.5 + 50);
+    for (const ScaleTerm& term : ScaleTable()[static_cast<std::size_t>(scale)].Makeup())
+      sum += term.subtracted ? 100 - scores.TScores[term.scale] : scores.TScores[term.scale];
+    scores.TScores[scale] = RoundedScore((sum * 0.25 - 50) * 1.5 + 50);
   }
 }
 
 void SetDerivedCodes(ScoreSet& scores, ScaleRange group) {
-  for (int k = group.first; k <= group.last; ++k)
-    scores.ScaleCodes[k] = kDerivedCodes[k - kBaseScaleCount - 1];
+  // The code, filled to five characters with blanks.
+  for (int k = group.first; k <= group.last; ++k) {
+    std::string code = ScaleOrder()[static_cast<std::size_t>(k)];
+    code.resize(5, ' ');
+    scores.ScaleCodes[k] = code;
+  }
 }
 
 ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,

@@ -1,12 +1,16 @@
 #include "core/score_set.h"
 
+#include "core/scale_table.h"
+
 namespace pellix {
 
 const std::array<const char*, kScaleCount + 1>& ScaleOrder() {
-  static const std::array<const char*, kScaleCount + 1> codes = {
-      "",   "DO", "CS", "SY", "SP", "SA", "WB",  "AN",  "RE",  "SO",   "SC",   "TO",   "ES",
-      "GI", "CM", "AC", "AI", "IE", "PY", "EM",  "FX",  "FE",  "Stab", "Extr", "Konf", "Rug",
-      "V1", "V2", "V3", "V4", "V5", "V6", "BF1", "BF2", "BF3", "BF4",  "BF5"};
+  static const std::array<const char*, kScaleCount + 1> codes = [] {
+    std::array<const char*, kScaleCount + 1> all{};
+    for (std::size_t k = 0; k < all.size(); ++k)
+      all[k] = ScaleTable()[k].code;
+    return all;
+  }();
   return codes;
 }
 

@@ -28,11 +28,29 @@ inline constexpr ScaleRange kLeaderScales{26, 31};  // V1-V6
 inline constexpr ScaleRange kBigFiveScales{32, 36}; // BF1-BF5
 static_assert(kBaseScales.Count() == kBaseScaleCount && kBigFiveScales.last == kScaleCount);
 
-// The validity scales.
+// The base scales by name, as numbered in ScaleOrder.
+inline constexpr int kScaleDO = 1;
+inline constexpr int kScaleCS = 2;
+inline constexpr int kScaleSY = 3;
+inline constexpr int kScaleSP = 4;
+inline constexpr int kScaleSA = 5;
 inline constexpr int kScaleWB = 6;
 inline constexpr int kScaleAN = 7;
+inline constexpr int kScaleRE = 8;
+inline constexpr int kScaleSO = 9;
+inline constexpr int kScaleSC = 10;
+inline constexpr int kScaleTO = 11;
+inline constexpr int kScaleES = 12;
 inline constexpr int kScaleGI = 13;
 inline constexpr int kScaleCM = 14;
+inline constexpr int kScaleAC = 15;
+inline constexpr int kScaleAI = 16;
+inline constexpr int kScaleIE = 17;
+inline constexpr int kScalePY = 18;
+inline constexpr int kScaleEM = 19;
+inline constexpr int kScaleFX = 20;
+inline constexpr int kScaleFE = 21;
+static_assert(kScaleFE == kBaseScales.last);
 
 struct ScoreSet {
   std::array<std::uint8_t, kScaleCount + 1> RawScores{}; // 1..21 used

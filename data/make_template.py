@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the word-processor template pellix/aktualis/aktualis.dot: a Word 97
-template whose content links the current-work files of the aktualis folder,
-so that a document made from it shows the examination open in the program.
+template whose content links the copies of the current-work files that the
+examiner program's hand-over ("indulhat a WORD") writes into the aktualis
+folder, so that a document made from it shows the examination open in the
+program.
 
     python3 data/make_template.py               rewrite the template beside this script
     python3 data/make_template.py --out FILE    write it to FILE instead
@@ -10,25 +12,26 @@ The links are Word fields with paths relative to the template's own folder,
 which a word processor resolves against the folder it opened the template
 from:
 
-    INCLUDETEXT "szemad.txt"          personal data        (linked text)
-    INCLUDEPICTURE "Akt_Diag.bmp" \\d  base-scale profile   (linked picture)
-    INCLUDEPICTURE "Akt_Di_2.bmp" \\d  the other scales     (linked picture)
-    INCLUDETEXT "notesz.txt"          notebook             (linked text)
-    INCLUDETEXT "velem.txt"           opinion              (linked text)
+    INCLUDETEXT "szemad.utf8.txt"     personal data
+    INCLUDETEXT "Akt_Diag.rtf"        base-scale profile (the picture inside)
+    INCLUDETEXT "Akt_Di_2.rtf"        the other scales   (the picture inside)
+    INCLUDETEXT "notesz.utf8.txt"     notebook
+    INCLUDETEXT "velem.utf8.txt"      opinion
 
-The text fields carry a placeholder as their stored result until the links
-are refreshed, so a document that was not refreshed never shows another
-examination's data.
+The texts are UTF-8 with a byte-order mark (the current-work files beside
+them stay Windows-1250): a Word field has no place for a character set, and
+LibreOffice reads a text without the mark in the character set of its
+locale, and takes a short one for UTF-16. The diagrams come as RTF documents
+that carry the picture, not as linked pictures: when the links are refreshed
+the pictures become part of the document, so a document saved from it keeps
+its diagrams when the aktualis folder changes (LibreOffice keeps a linked
+picture of a Word document only as a link).
 
-The linked texts are Windows-1250 with CR LF, the current-work files' format.
-A Word field has no place for a character set, and LibreOffice (checked with
-7.4) reads a linked text in the character set of its locale: under a UTF-8
-locale every accented letter shows as a replacement character, and a one-line
-text with accented letters is taken for UTF-16 under any locale. Its own
-section links do not help: they keep a filter name ("Text (encoded)") but no
-filter options, so the encoding cannot be chosen there either (see
-data/README.md). The pictures are not stored in the template (\\d): the
-word processor reads them from the files.
+Every field carries a placeholder as its stored result (a grey frame for a
+diagram) until the links are refreshed, so a document that was not
+refreshed never shows another examination's data. LibreOffice gives an
+included text its "Preformatted Text" paragraph style; the template defines
+that style in its body font, so the texts are not set in a fixed-pitch font.
 
 LibreOffice writes the file: this script describes the document as a flat
 OpenDocument text (the fields as LibreOffice's fieldmarks of Word fields),
@@ -53,20 +56,21 @@ from sampledata import raster  # noqa: E402
 TEMPLATE = "pellix/aktualis/aktualis.dot"
 FILTER = "MS Word 97 Vorlage"  # LibreOffice's filter for Word 97 templates (.dot)
 
-# Word's field numbers, as stored in a Word 97 document.
-INCLUDEPICTURE = 67
+# Word's field number of INCLUDETEXT, as stored in a Word 97 document.
 INCLUDETEXT = 68
 
-# The diagram pictures as the diagram window writes them: name, size in
-# pixels, and the size on the page in centimetres.
-PROFILE = ("Akt_Diag.bmp", 600, 398, 16.0)
-OTHER_SCALES = ("Akt_Di_2.bmp", 500, 400, 13.3)
+# The diagrams as the hand-over copies them: the linked RTF document, the
+# size of the picture in pixels, and its width on the page in centimetres
+# (the program writes the same width into the RTF document).
+PROFILE = ("Akt_Diag.rtf", 600, 398, 16.0)
+OTHER_SCALES = ("Akt_Di_2.rtf", 500, 400, 13.3)
 
 
 def placeholder_picture(name, width, height):
-    """A grey picture of the bitmap's own size naming the linked file: the
-    stored size of the picture field (a smaller picture would have to be
-    scaled beyond what a Word 97 picture can record)."""
+    """A grey picture of the diagram's own size naming the linked file: the
+    frame the diagram takes until the links are refreshed (a smaller
+    picture would have to be scaled beyond what a Word 97 picture can
+    record)."""
     canvas = raster.Canvas(width, height, (235, 235, 235))
     canvas.frame(0, 0, width - 1, height - 1, (150, 150, 150))
     canvas.text_centred(width // 2, height // 2 - 8, name.upper(), (110, 110, 110), 2)
@@ -99,14 +103,14 @@ class Document:
     def linked_text(self, name, placeholder):
         self.paragraph("Body", self.field(INCLUDETEXT, ' INCLUDETEXT "%s" ' % name, escape(placeholder)))
 
-    def linked_picture(self, picture):
-        name, width, height, width_cm = picture
+    def linked_diagram(self, diagram):
+        name, width, height, width_cm = diagram
         height_cm = width_cm * height / width
         data = base64.b64encode(placeholder_picture(name, width, height)).decode("ascii")
         frame = ('<draw:frame draw:name=%s text:anchor-type="as-char" svg:width="%.2fcm" svg:height="%.2fcm">'
                  "<draw:image><office:binary-data>%s</office:binary-data></draw:image></draw:frame>"
                  % (quoteattr(name), width_cm, height_cm, data))
-        self.paragraph("Picture", self.field(INCLUDEPICTURE, ' INCLUDEPICTURE "%s" \\d ' % name, frame))
+        self.paragraph("Picture", self.field(INCLUDETEXT, ' INCLUDETEXT "%s" ' % name, frame))
 
 
 STYLES = """
@@ -114,18 +118,19 @@ STYLES = """
  <style:font-face style:name="Times New Roman" svg:font-family="'Times New Roman'" style:font-family-generic="roman"/>
 </office:font-face-decls>
 <office:styles>
+ <style:style style:name="Preformatted_20_Text" style:display-name="Preformatted Text" style:family="paragraph"
+   style:class="html">
+  <style:paragraph-properties fo:margin-top="0cm" fo:margin-bottom="0cm"/>
+  <style:text-properties style:font-name="Times New Roman" fo:font-size="11pt" style:font-pitch="variable"/>
+ </style:style>
  <style:default-style style:family="paragraph">
   <style:text-properties style:font-name="Times New Roman" fo:font-size="11pt" fo:language="hu" fo:country="HU"/>
  </style:default-style>
 </office:styles>
 <office:automatic-styles>
  <style:style style:name="Title" style:family="paragraph">
-  <style:paragraph-properties fo:text-align="center" fo:margin-bottom="0.2cm"/>
-  <style:text-properties fo:font-size="18pt" fo:font-weight="bold"/>
- </style:style>
- <style:style style:name="Note" style:family="paragraph">
   <style:paragraph-properties fo:text-align="center" fo:margin-bottom="0.4cm"/>
-  <style:text-properties fo:font-size="9pt" fo:font-style="italic" fo:color="#555555"/>
+  <style:text-properties fo:font-size="18pt" fo:font-weight="bold"/>
  </style:style>
  <style:style style:name="Heading" style:family="paragraph">
   <style:paragraph-properties fo:margin-top="0.4cm" fo:margin-bottom="0.15cm" fo:keep-with-next="always"/>
@@ -156,19 +161,16 @@ STYLES = """
 def flat_document():
     doc = Document()
     doc.text("Title", "Pellix vizsgálati jegyzőkönyv")
-    doc.text("Note", "Mintasablon. A szürke részek a Pellix aktuális vizsgálatának fájljaira mutató "
-                     "csatolások: a szöveges csatolásokat frissíteni kell, a diagramokat a "
-                     "szövegszerkesztő a fájlokból olvassa.")
     doc.text("Heading", "Személyi adatok")
-    doc.linked_text("szemad.txt", "(személyi adatok – frissítse a csatolásokat)")
+    doc.linked_text("szemad.utf8.txt", "(személyi adatok – frissítse a csatolásokat)")
     doc.text("Heading", "Profil: alapskálák")
-    doc.linked_picture(PROFILE)
+    doc.linked_diagram(PROFILE)
     doc.text("HeadingNewPage", "Faktorok és további skálák")
-    doc.linked_picture(OTHER_SCALES)
+    doc.linked_diagram(OTHER_SCALES)
     doc.text("Heading", "Notesz")
-    doc.linked_text("notesz.txt", "(notesz – frissítse a csatolásokat)")
+    doc.linked_text("notesz.utf8.txt", "(notesz – frissítse a csatolásokat)")
     doc.text("Heading", "Vélemény")
-    doc.linked_text("velem.txt", "(vélemény – frissítse a csatolásokat)")
+    doc.linked_text("velem.utf8.txt", "(vélemény – frissítse a csatolásokat)")
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"'
             ' xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"'

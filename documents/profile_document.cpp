@@ -1,6 +1,7 @@
 #include "documents/profile_document.h"
 
 #include "core/bands.h"
+#include "core/scale_table.h"
 #include "documents/document_frame.h"
 
 #include <array>
@@ -8,54 +9,6 @@
 
 namespace pellix {
 namespace {
-
-const std::array<std::string, kScaleCount + 1>& Labels() {
-  static const std::array<std::string, kScaleCount + 1> labels = {
-      "",
-      "Do: Dominancia",
-      "Cs: Státus elérésére való képesség",
-      "Sy : Szociabilitás",
-      "Sp: Szociális fellépés",
-      "Sa: Önelfogadás",
-      "Wb: Jó közérzet",
-      "An: Szorongás",
-      "Re: Felelősségtudat",
-      "So: Szocializáltság",
-      "Sc: Önkontroll",
-      "To: Tolerancia",
-      "Es: Énerő",
-      "Gi: Jó benyomás keltés",
-      "Cm: Közösségiség",
-      "Ac: Teljesítményelérés konformizmus útján",
-      "Ai: Teljesítményelérés függetlenség útján",
-      "Ie: Intellektuális hatékonyság",
-      "Py: Pszichológiai érzék",
-      "Em: Empátia",
-      "Fx: Flexibilitás",
-      "Fe: Nőiesség",
-      "F1 faktor (Stabilitás-Emocionalitás)",
-      "F2 faktor (Extraverzió-Introverzió)",
-      "F3 faktor (Konvencionalitás)",
-      "F4 faktor (Függetlenség, eredetiség)",
-      "V1: Irányítókészség (DO, CS, SA)",
-      "V2: Frusztráció-tolerancia (WB, SC, TO)",
-      "V3: Szociabilitás (SY, SP, GI)",
-      "V4: Felelősségtudat (RE, SO, CM) ",
-      "V5: Teljesítményigény (AC, AI, IE)",
-      "V6: Rugalmasság (PY, FX, FE)",
-      "BF1: Szociális hatékonyság (DO, SA, SP, CS)",
-      "BF2: Szeretet (GI, EM, SY, PY)",
-      "BF3: Lelkiismeretesség (AC, SO, RE, CM)",
-      "BF4: Emocionális kontroll (ES, SC, TO, -AN)",
-      "BF5: Intellektus (IE, FX, AI, FE)",
-  };
-  return labels;
-}
-
-struct ScaleGroup {
-  int first;
-  int last;
-};
 
 void AddValidityLines(std::vector<std::string>& lines, const ScoreSet& scores) {
   const std::int32_t wb = scores.TScores[kScaleWB];
@@ -84,7 +37,7 @@ void AddScaleRow(std::vector<std::string>& lines, int n, std::int32_t t, std::in
   lines.push_back("<TR><TD>");
   if (linked)
     lines.push_back("<A HREF=\"#" + std::to_string(n) + "\">");
-  lines.push_back(Labels()[n]);
+  lines.push_back(ScaleName(n, ScaleNameUse::ProfileDocument));
   if (linked)
     lines.push_back("</A>");
   lines.push_back("</TD>");
@@ -94,8 +47,6 @@ void AddScaleRow(std::vector<std::string>& lines, int n, std::int32_t t, std::in
 
 } // namespace
 
-const std::string& ProfileScaleLabel(int n) { return Labels().at(n); }
-
 std::string WriteProfileHtml(const Examination& exam, const ScoreSet& scores, const DocumentInputs& inputs) {
   std::int32_t BandScoreTotal = 0;
   std::vector<std::string> lines;
@@ -104,11 +55,11 @@ std::string WriteProfileHtml(const Examination& exam, const ScoreSet& scores, co
 
   lines.push_back("<TABLE>");
   AddValidityLines(lines, scores);
-  const std::array<std::pair<std::string, ScaleGroup>, 4> groups = {{
-      {BaseScalesTitle(inputs.NormStandard), {1, 21}},
-      {"Faktorok", {22, 25}},
-      {"Vezetői skálák", {26, 31}},
-      {R"("Big five" személyiségdimenziók)", {32, 36}},
+  const std::array<std::pair<std::string, ScaleRange>, 4> groups = {{
+      {BaseScalesTitle(inputs.NormStandard), kBaseScales},
+      {"Faktorok", kFactorScales},
+      {"Vezetői skálák", kLeaderScales},
+      {R"("Big five" személyiségdimenziók)", kBigFiveScales},
   }};
   for (const auto& [title, group] : groups) {
     AddGroupHeading(lines, title, "skala.gif");

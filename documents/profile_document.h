@@ -11,9 +11,6 @@
 
 namespace pellix {
 
-// The label of scale n (1..36) in the profile's rows.
-const std::string& ProfileScaleLabel(int n);
-
 // Writes inputs.ProgramFolder + "html/" + ExamCode + ".htm" anew and returns its
 // path. Throws FileError when the file cannot be written; the old file is then
 // left whole.

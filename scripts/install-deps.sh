@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing Pellix need,
 # quietly and only those that are missing. Needs root (or sudo) when something
 # is missing. LibreOffice Writer without its desktop front end converts the
-# word-processor template in the tests (and writes it, data/make_template.py);
+# word-processor template in the tests (and writes it, data/make_template.py)
+# and, through python3-uno, opens a document made from it;
 # a desktop that opens the template needs a word processor of its own.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ packages=(
   fonts-dejavu-core
   libx11-dev libxcb1-dev libxtst-dev xvfb xauth x11-xkb-utils openbox
   xdg-utils # xdg-open: documents, the browser and the mail program
+  clang-14 libclang-rt-14-dev # scripts/sanitize.sh: sanitizers and libFuzzer
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
@@ -24,6 +26,9 @@ done
 # Either Writer will do; the one without a desktop front end is the smaller,
 # and a desktop's own Writer must not be replaced by it.
 installed libreoffice-writer || installed libreoffice-writer-nogui || missing+=(libreoffice-writer-nogui)
+# Its Python bridge: a test drives Writer as a desktop would (new document from
+# the template, links updated, saved as .doc, opened again).
+installed python3-uno || missing+=(python3-uno)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

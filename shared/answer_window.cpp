@@ -147,7 +147,7 @@ void AnswerWindow::ShowCurrentItem() {
   if (browsing_)
     return;
   SpeedButton2->setEnabled(session_.NextEnabled());
-  if (session_.EndOfTestReached() && !bookletMode_ && isVisible())
+  if (session_.EndOfTestReached() && !bookletMode_ && isVisible() && !ClosePending())
     ShowEndOfTestNotice();
   SpeedButton3->setEnabled(session_.PreviousEnabled());
   RefreshPostTest();

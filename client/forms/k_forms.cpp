@@ -8,7 +8,7 @@
 #include "client/forms/k_main.h"
 #include "client/forms/k_szemadat.h"
 #include "client/model/client_session.h"
-#include "platform/ui/error_box.h"
+#include "platform/ui/window_wiring.h"
 #include "shared/answer_entry_start.h"
 #include "shared/befejez.h"
 #include "shared/bevhelp.h"
@@ -18,136 +18,149 @@
 #include "shared/proghiba.h"
 #include "shared/utoteszt.h"
 
-namespace pellix::client {
+#include <cassert>
 
-ClientWindows::ClientWindows(ClientSession& session) {
-  Create(session);
-  Connect();
+namespace pellix::client {
+namespace {
+
+using ui::Call;
+using ui::Create;
+using ui::CreateWithoutSession;
+using ui::Wire;
+
+// --- Creators of the answer window's companions -------------------------------
+// They live in shared/ and take what they need as callbacks, which address the
+// answer window of forms when they run.
+
+void ShowCurrentItem(ClientForms& forms) {
+  if (forms.BevitelForm)
+    forms.BevitelForm->ShowCurrentItem();
 }
 
-ClientWindows::~ClientWindows() { main_.reset(); }
+void CreateInstrukForm(ClientSession& session, ClientForms& forms, QWidget* parent) {
+  forms.InstrukForm = new TInstrukForm(
+      session.Folder, TInstrukForm::TextFiles::EditedInPlace,
+      [&forms] {
+        if (forms.BevitelForm)
+          forms.BevitelForm->MarkInstructionsShown();
+      },
+      [&forms] { ShowCurrentItem(forms); }, parent);
+}
 
-void ClientWindows::Create(ClientSession& session) {
-  ClientForms& f = forms_;
-  main_ = std::make_unique<TMainForm>(session);
-  f.MainForm = main_.get();
-  QWidget* parent = f.MainForm;
-  const auto create = [](auto make) { ui::RunGuarded(make); };
+void CreateHatterForm(ClientSession&, ClientForms& forms, QWidget* parent) {
+  forms.HatterForm = new THatterForm(
+      [&forms] {
+        if (forms.BevitelForm)
+          forms.BevitelForm->ShowNonModal();
+      },
+      parent);
+}
 
-  // The answer window's methods, for the companions created after it.
-  const auto answers = [&f] { return f.BevitelForm; };
-  const auto showCurrentItem = [answers] {
-    if (TBevitelForm* window = answers())
-      window->ShowCurrentItem();
-  };
+void CreateBefejezForm(ClientSession&, ClientForms& forms, QWidget* parent) {
+  forms.BefejezForm = new TBefejezForm(
+      QStringLiteral("tovább"),
+      [&forms] {
+        if (forms.BevitelForm)
+          forms.BevitelForm->CloseForm();
+      },
+      parent);
+}
 
-  create([&] { f.BevitelForm = new TBevitelForm(session, parent); });
-  create([&] { f.BevHelpForm = new TBevHelpForm(parent); });
-  create([&] {
-    f.InstrukForm = new TInstrukForm(
-        session.Folder, TInstrukForm::TextFiles::EditedInPlace,
-        [answers] {
-          if (TBevitelForm* window = answers())
-            window->MarkInstructionsShown();
-        },
-        showCurrentItem, parent);
-  });
-  create([&] { f.FigyForm = new TFigyForm(parent); });
-  create([&] { f.SzemAd = new TSzemAd(session, parent); });
-  create([&] {
-    f.HatterForm = new THatterForm(
-        [answers] {
-          if (TBevitelForm* window = answers())
-            window->ShowNonModal();
-        },
-        parent);
-  });
-  create([&] { f.ProgHibaForm = new TProgHibaForm(parent); });
-  create([&] { f.HelpForm = new THelpForm(parent); });
-  create([&] { f.KodKellForm = new TKodKellForm(parent); });
-  create([&] { f.AboutForm = new TAboutForm(parent); });
-  create([&] {
-    f.BefejezForm = new TBefejezForm(
-        QStringLiteral("tovább"),
-        [answers] {
-          if (TBevitelForm* window = answers())
-            window->CloseForm();
-        },
-        parent);
-  });
-  create([&] {
-    f.UtotesztForm =
-        new TUtotesztForm(AnswerSession(session.Exam.Answers, session.CurrentItem), showCurrentItem, parent);
-  });
-  create([&] { f.InternetForm = new TInternetForm(session, parent); });
+void CreateUtotesztForm(ClientSession& session, ClientForms& forms, QWidget* parent) {
+  forms.UtotesztForm = new TUtotesztForm(
+      AnswerSession(session.Exam.Answers, session.CurrentItem), [&forms] { ShowCurrentItem(forms); }, parent);
 }
 
 // --- Wiring ----------------------------------------------------------------
-// Each function connects the signals of one window to the windows that act
-// on them; a window whose creation failed is left out.
+// Each function connects the signals of one window. The window a signal
+// addresses is looked up when the signal fires.
 
-namespace {
-
-template <typename Window, typename Method> auto Call(Window* window, Method method) {
-  return [window, method](const auto&... args) {
-    if (window)
-      (window->*method)(args...);
-  };
-}
-
-void ConnectMainForm(TMainForm& main, const ClientForms& f) {
+void ConnectMainForm(TMainForm& main, ClientForms& forms) {
   using ui::Form;
   QObject::connect(&main, &TMainForm::examinationReset, &main,
-                   Call(f.BevitelForm, &TBevitelForm::RebuildAnswerList));
-  QObject::connect(&main, &TMainForm::personalDataRequested, &main, Call(f.SzemAd, &Form::ShowModal));
+                   Call(forms, &ClientForms::BevitelForm, &TBevitelForm::RebuildAnswerList));
+  QObject::connect(&main, &TMainForm::personalDataRequested, &main,
+                   Call(forms, &ClientForms::SzemAd, &Form::ShowModal));
   ConnectAnswerEntry(
-      main.AnswerEntry(), [window = f.HatterForm] { return window; },
-      [window = f.UtotesztForm] { return window; }, [window = f.BevitelForm]() -> Form* { return window; });
-  QObject::connect(&main, &TMainForm::mailWindowRequested, &main, Call(f.InternetForm, &Form::ShowModal));
-  QObject::connect(&main, &TMainForm::aboutRequested, &main, Call(f.AboutForm, &Form::ShowModal));
+      main.AnswerEntry(), [&forms] { return forms.HatterForm; }, [&forms] { return forms.UtotesztForm; },
+      [&forms]() -> Form* { return forms.BevitelForm; });
+  QObject::connect(&main, &TMainForm::mailWindowRequested, &main,
+                   Call(forms, &ClientForms::InternetForm, &Form::ShowModal));
+  QObject::connect(&main, &TMainForm::aboutRequested, &main,
+                   Call(forms, &ClientForms::AboutForm, &Form::ShowModal));
 }
 
-void ConnectBevitelForm(TBevitelForm& answers, const ClientForms& f) {
+void ConnectBevitelForm(TBevitelForm& answers, ClientForms& forms) {
   using ui::Form;
   QObject::connect(&answers, &TBevitelForm::instructionsRequested, &answers,
-                   Call(f.InstrukForm, &Form::ShowModal));
+                   Call(forms, &ClientForms::InstrukForm, &Form::ShowModal));
   QObject::connect(&answers, &TBevitelForm::keyHelpRequested, &answers,
-                   Call(f.BevHelpForm, &Form::ShowModal));
+                   Call(forms, &ClientForms::BevHelpForm, &Form::ShowModal));
   QObject::connect(&answers, &TBevitelForm::endOfTestNoticeRequested, &answers,
-                   Call(f.BefejezForm, &Form::ShowModal));
+                   Call(forms, &ClientForms::BefejezForm, &Form::ShowModal));
   QObject::connect(&answers, &TBevitelForm::earlyCloseWarningRequested, &answers,
-                   Call(f.FigyForm, &Form::ShowModal));
+                   Call(forms, &ClientForms::FigyForm, &Form::ShowModal));
   QObject::connect(&answers, &TBevitelForm::postTestRefreshRequested, &answers,
-                   Call(f.UtotesztForm, &TUtotesztForm::Refresh));
+                   Call(forms, &ClientForms::UtotesztForm, &TUtotesztForm::Refresh));
   // Leaving a test: the background window closes, then the main window comes back.
   QObject::connect(&answers, &TBevitelForm::backgroundCloseRequested, &answers,
-                   Call(f.HatterForm, &Form::CloseForm));
+                   Call(forms, &ClientForms::HatterForm, &Form::CloseForm));
   QObject::connect(&answers, &TBevitelForm::mainWindowRequested, &answers,
-                   Call(f.MainForm, &TMainForm::ShowAgain));
+                   Call(forms, &ClientForms::MainForm, &TMainForm::ShowAgain));
   QObject::connect(&answers, &TBevitelForm::recordWritten, &answers,
-                   Call(f.InternetForm, &TInternetForm::PasteMailText));
+                   Call(forms, &ClientForms::InternetForm, &TInternetForm::PasteMailText));
 }
 
-void ConnectSzemAd(TSzemAd& dialog, const ClientForms& f) {
+void ConnectSzemAd(TSzemAd& dialog, ClientForms& forms) {
   QObject::connect(&dialog, &TSzemAd::examCaptionChanged, &dialog,
-                   Call(f.MainForm, &TMainForm::SetExamCaption));
-  QObject::connect(&dialog, &TSzemAd::helpRequested, &dialog, Call(f.HelpForm, &THelpForm::ShowHelp));
-  QObject::connect(&dialog, &TSzemAd::codeRequiredWarningRequested, &dialog,
-                   [&dialog, warning = f.KodKellForm] {
-                     if (warning)
-                       warning->ShowBeside(dialog);
-                   });
+                   Call(forms, &ClientForms::MainForm, &TMainForm::SetExamCaption));
+  QObject::connect(&dialog, &TSzemAd::helpRequested, &dialog,
+                   Call(forms, &ClientForms::HelpForm, &THelpForm::ShowHelp));
+  QObject::connect(&dialog, &TSzemAd::codeRequiredWarningRequested, &dialog, [&forms, &dialog] {
+    if (forms.KodKellForm)
+      forms.KodKellForm->ShowBeside(dialog);
+  });
 }
+
+// --- Start-up order ---------------------------------------------------------
+
+using StartRow = ui::StartRow<ClientSession, ClientForms>;
+using F = ClientForms;
+
+// Start-up order. The large help window (14th) is not created: no command of
+// the client shows it.
+constexpr StartRow kStartOrder[] = {
+    {1, "MainForm", Create<TMainForm, &F::MainForm>, Wire<&F::MainForm, ConnectMainForm>},
+    {2, "BevitelForm", Create<TBevitelForm, &F::BevitelForm>, Wire<&F::BevitelForm, ConnectBevitelForm>},
+    {3, "BevHelpForm", CreateWithoutSession<TBevHelpForm, &F::BevHelpForm>, nullptr},
+    {4, "InstrukForm", CreateInstrukForm, nullptr},
+    {5, "FigyForm", CreateWithoutSession<TFigyForm, &F::FigyForm>, nullptr},
+    {6, "SzemAd", Create<TSzemAd, &F::SzemAd>, Wire<&F::SzemAd, ConnectSzemAd>},
+    {7, "HatterForm", CreateHatterForm, nullptr},
+    {8, "ProgHibaForm", CreateWithoutSession<TProgHibaForm, &F::ProgHibaForm>, nullptr},
+    {9, "HelpForm", CreateWithoutSession<THelpForm, &F::HelpForm>, nullptr},
+    {10, "KodKellForm", CreateWithoutSession<TKodKellForm, &F::KodKellForm>, nullptr},
+    {11, "AboutForm", CreateWithoutSession<TAboutForm, &F::AboutForm>, nullptr},
+    {12, "BefejezForm", CreateBefejezForm, nullptr},
+    {13, "UtotesztForm", CreateUtotesztForm, nullptr},
+    {15, "InternetForm", Create<TInternetForm, &F::InternetForm>, nullptr},
+};
+static_assert(std::size(kStartOrder) == 14);
 
 } // namespace
 
-void ClientWindows::Connect() {
-  const ClientForms& f = forms_;
-  ConnectMainForm(*f.MainForm, f);
-  if (f.BevitelForm)
-    ConnectBevitelForm(*f.BevitelForm, f);
-  if (f.SzemAd)
-    ConnectSzemAd(*f.SzemAd, f);
+ClientWindows::ClientWindows(ClientSession& session) {
+  ui::StartWindows<&ClientForms::MainForm>(kStartOrder, session, forms_, [this](int number) {
+    if (number == 1) {
+      assert(forms_.MainForm);
+      main_.reset(forms_.MainForm);
+    }
+  });
+}
+
+ClientWindows::~ClientWindows() {
+  forms_ = ClientForms{};
+  main_.reset();
 }
 
 } // namespace pellix::client

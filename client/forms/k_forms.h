@@ -1,9 +1,11 @@
 #pragma once
-// The client program's windows. Start-up creates each of them once, in the
-// order of ClientForms below, and keeps it until the program ends;
-// "closing" a window hides it. This is the one place that knows them all: it
-// hands each window the dialogs it opens and connects what a window reports
-// (a signal or a callback) to the window that acts on it.
+// The client program's windows, in the examiner program's shape (see
+// workstation/forms/forms.h and platform/ui/window_wiring.h). Start-up creates
+// each of them once, in the order of the start-order table in k_forms.cpp,
+// connects it there, and keeps it until the program ends; "closing" a window
+// hides it. This is the one place that knows them all: a window asks for
+// another with a signal, and its row's wiring function connects the signal to
+// the window that acts on it, looked up when the signal fires.
 //
 // Every window but the main window gets the main window as its parent: it is
 // centred over it, stays in front of it and is deleted with it.
@@ -31,6 +33,7 @@ class TSzemAd;
 
 // One pointer a window, in start-up order (the number is its place). The
 // large help window (14th) is not created: no command of the client shows it.
+// A pointer stays nullptr when its window's creation failed.
 struct ClientForms {
   TMainForm* MainForm = nullptr;         // 1
   TBevitelForm* BevitelForm = nullptr;   // 2
@@ -49,8 +52,9 @@ struct ClientForms {
 };
 
 // Owns the windows of one run. Creating it creates every window in start-up
-// order, then connects them; a failure inside one window's creation is shown
-// in the error box and start-up goes on with the next.
+// order and connects each right after its creation; a failure inside one
+// window's creation is shown in the error box and start-up goes on with the
+// next. Destroying it deletes the windows.
 class ClientWindows {
 public:
   explicit ClientWindows(ClientSession& session);
@@ -62,9 +66,6 @@ public:
   const ClientForms& Forms() const { return forms_; }
 
 private:
-  void Create(ClientSession& session);
-  void Connect();
-
   ClientForms forms_;
   std::unique_ptr<TMainForm> main_;
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/accent_room.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_lines.h"
+#include "shared/model/help_caption.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,7 +95,7 @@ void THelpForm::ShowHelp(const std::string& helpTextFile, const std::string& hel
 }
 
 void THelpForm::FormShow() {
-  setWindowTitle(QStringLiteral("Pellix súgó: ") + helpTitle_);
+  setWindowTitle(QString::fromStdString(HelpCaption(helpTitle_.toStdString())));
   LoadMemo(*Memo1, helpTextFile_);
   LoadMemo(*Memo2, helpNotesFile_);
 }

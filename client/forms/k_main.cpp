@@ -42,6 +42,7 @@ TMainForm::TMainForm(ClientSession& session, QWidget* parent)
 
   // FormCreate: the normal bounds; the window opens maximised.
   setGeometry(1, 1, 416, 82);
+  RemoveStaleSaves(session_);
 }
 
 QToolButton* TMainForm::AddSpeedButton(const char* name, const QString& caption, const QString& hint) {

@@ -1,6 +1,7 @@
 #include "client/model/new_examination.h"
 
 #include "client/model/client_record.h"
+#include "platform/text/files.h"
 #include "shared/model/work_file_headings.h"
 
 namespace pellix::client {
@@ -15,6 +16,12 @@ bool CodeAccepted(const std::string& code) { return !code.empty() && RecordNameI
 void StartWorkFiles(const std::string& code) {
   StartWorkFile("aktualis/notesz.txt", NotebookHeading(code));
   StartWorkFile("aktualis/velem.txt", OpinionHeading(code));
+}
+
+void RemoveStaleSaves(const ClientSession& session) {
+  if (!session.Folder.empty()) // never the whole working folder's tree
+    RemoveStaleTemporaryFiles(session.Folder, true);
+  RemoveStaleTemporaryFiles("aktualis/");
 }
 
 } // namespace pellix::client

@@ -24,4 +24,9 @@ bool CodeAccepted(const std::string& code);
 // is not written when notesz.txt fails.
 void StartWorkFiles(const std::string& code);
 
+// Start-up: removes the temporary files that a save cut off by a crash left
+// behind, below the installation folder and in aktualis/ of the working
+// folder, the two places the client writes to.
+void RemoveStaleSaves(const ClientSession& session);
+
 } // namespace pellix::client

@@ -2,7 +2,8 @@
 sex, one per factor and leader scale, three levels of the big five, the
 quadrant and general texts of the scale pairs, and the explanations of the
 validity scales. Each is a short Hungarian sample that says which licensed
-text it stands in for."""
+text it stands in for. The documents insert them as HTML, so they hold no
+"<" and no "&" (the tree refuses them)."""
 
 from .scales import (BASE_CODES, BASE_NAMES, FACTORS, LEADERS, BIG_FIVE, PAIRS,
                      PAIR_GENERAL, QUADRANTS, short_code)
@@ -30,15 +31,15 @@ BIG_FIVE_VARIANTS = [
 VALIDITY_EXPLANATIONS = [
     "A Wb skála azokat szűri ki, akik eltúlozzák a problémáikat, és szándékosan kedvezőtlen képet "
     "festenek magukról. Pszichiátriai problémákkal küzdő személyeknél az átlagosnál valamivel "
-    "alacsonyabb érték várható (30<=Wb<40); a kivételesen alacsony érték (Wb<30) a tesztet "
-    "tudatosan meghamisító szimulánsoktól származik, ilyenkor a profilt nem szabad értelmezni. "
+    "alacsonyabb érték várható (Wb 30 és 39 között); a kivételesen alacsony érték (Wb 30 alatt) a "
+    "tesztet tudatosan meghamisító szimulánsoktól származik, ilyenkor a profilt nem szabad értelmezni. "
     "(Mintaszöveg.)",
-    "A Gi skála a disszimulációt jelzi. Az emelkedett érték (60<Gi<=70) az alkalmazkodást szolgáló, "
-    "jó benyomásra törekvő önbemutatásra utal; a nagyon magas érték (Gi>70) esetén a teszt "
-    "meghamisított, és a többi skála által rajzolt kép hamis. (Mintaszöveg.)",
+    "A Gi skála a disszimulációt jelzi. Az emelkedett érték (Gi 61 és 70 között) az alkalmazkodást "
+    "szolgáló, jó benyomásra törekvő önbemutatásra utal; a nagyon magas érték (Gi 70 fölött) esetén a "
+    "teszt meghamisított, és a többi skála által rajzolt kép hamis. (Mintaszöveg.)",
     "A Cm skála a figyelmetlen vagy véletlenszerű válaszadást szűri ki (főként nagy, névtelen "
     "csoportos vizsgálatokban). Tételeire az emberek 95%-a egyértelműen ugyanúgy válaszol; a nagyon "
-    "alacsony érték (Cm<30) mellett a profil nem értelmezhető. (Mintaszöveg.)",
+    "alacsony érték (Cm 30 alatt) mellett a profil nem értelmezhető. (Mintaszöveg.)",
 ]
 
 
@@ -91,21 +92,22 @@ def pair_general_text(help_stems):
 def build(tree):
     for code, name in zip(BASE_CODES, BASE_NAMES):
         for prefix, level, t_range, who in BASE_VARIANTS:
-            tree.add_text("pellix/help/%s%s.txt" % (prefix, code.lower()),
+            tree.add_document_text("pellix/help/%s%s.txt" % (prefix, code.lower()),
                           base_scale_text(code, name, level, t_range, who))
     for code, stem, name in FACTORS:
-        tree.add_text("pellix/help/h_%s.txt" % stem, derived_text(code, name, "faktor"))
+        tree.add_document_text("pellix/help/h_%s.txt" % stem, derived_text(code, name, "faktor"))
     for code, stem, name, triple in LEADERS:
         parts = ", ".join(BASE_CODES[i - 1] for i in triple)
-        tree.add_text("pellix/help/h_%s.txt" % stem,
+        tree.add_document_text("pellix/help/h_%s.txt" % stem,
                       derived_text(code, "%s (%s)" % (name, parts), "vezetői skála"))
     for code, stem, name in BIG_FIVE:
         for prefix, level, t_range in BIG_FIVE_VARIANTS:
-            tree.add_text("pellix/help/%s%s.txt" % (prefix, stem), big_five_text(code, name, level, t_range))
+            tree.add_document_text("pellix/help/%s%s.txt" % (prefix, stem),
+                                   big_five_text(code, name, level, t_range))
     for pair in PAIRS:
         for quadrant in sorted(QUADRANTS):
-            tree.add_text("pellix/help/h_%s%d.txt" % (pair.help_stem, quadrant),
+            tree.add_document_text("pellix/help/h_%s%d.txt" % (pair.help_stem, quadrant),
                           pair_quadrant_text(pair, quadrant))
     for stem, help_stems in PAIR_GENERAL:
-        tree.add_text("pellix/help/h_%s.txt" % stem, pair_general_text(help_stems))
-    tree.add_text("pellix/help/h_ervenyes.txt", VALIDITY_EXPLANATIONS)
+        tree.add_document_text("pellix/help/h_%s.txt" % stem, pair_general_text(help_stems))
+    tree.add_document_text("pellix/help/h_ervenyes.txt", VALIDITY_EXPLANATIONS)

@@ -105,13 +105,25 @@ WINDOW_HELP = {
     "h_word1.txt": [
         "Teendők a szövegszerkesztővel",
         "",
-        "1. Kattintson az „indulhat a WORD” gombra: a sablonból új dokumentum nyílik.",
-        "2. Frissítse a csatolásokat (Szerkesztés menü, Csatolások . . .).",
-        "3. Mentéskor illessze be a vágólapról a javasolt fájlnevet (Ctrl+V).",
+        "1. Kattintson az „indulhat a WORD” gombra: a program elkészíti",
+        "   a sablon csatolt fájljait, és a sablonból új dokumentum nyílik.",
+        "2. Frissítse a csatolásokat: a dokumentum ekkor a nyitott",
+        "   vizsgálat adatait, noteszét, véleményét és diagramjait mutatja.",
+        "   Word: Szerkesztés menü, Csatolások . . ., mindet kijelölve",
+        "   Frissítés.",
+        "   LibreOffice Writer: ha megnyitáskor megkérdezi, frissítse a",
+        "   hivatkozásokat; különben Szerkesztés (Edit) menü, Külső",
+        "   fájlokra mutató hivatkozások (Links to External Files), mindet",
+        "   kijelölve Frissítés (Update).",
+        "3. Mentéskor illessze be a vágólapról a javasolt fájlnevet",
+        "   (Ctrl+V). LibreOffice-ban a fájltípus legyen Word 97-2003 (.doc).",
         NOTE],
     "h_csat.txt": [
         "Jelölje ki az összes csatolt fájlt (Shift és kattintás), majd nyomja meg",
         "a „Frissítés” gombot: a dokumentum az aktuális vizsgálat adatait mutatja.",
+        "LibreOffice Writerben ugyanez: Szerkesztés (Edit) menü, Külső fájlokra",
+        "mutató hivatkozások (Links to External Files), mindet kijelölve",
+        "Frissítés (Update).",
         NOTE],
 }
 

@@ -288,23 +288,28 @@ void AppendFileBytes(const std::string& path, std::string_view bytes) {
     ::close(fd);
     throw;
   }
+  const auto cutBack = [&](int file) {
+    if (!existed)
+      ::unlink(real.c_str());
+    else if (file >= 0 && ::ftruncate(file, static_cast<off_t>(oldSize)) != 0) {
+      // Nothing more can be done: the write's own error is passed on.
+    }
+  };
   try {
     WriteAll(fd, bytes, path);
-    if (::fsync(fd) != 0) // a delayed failure of the write shows here
-      throw FileError::FromErrno(errno, path);
   } catch (...) {
-    if (existed) {
-      if (::ftruncate(fd, static_cast<off_t>(oldSize)) != 0) {
-        // Nothing more can be done: the write's own error is passed on.
-      }
-    } else {
-      ::unlink(real.c_str());
-    }
+    cutBack(fd);
     ::close(fd);
     throw;
   }
-  if (::close(fd) != 0)
-    throw FileError::FromErrno(errno, path);
+  if (::close(fd) != 0) { // a file system that reports a failed write late
+    const int err = errno;
+    const int again = ::open(real.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    cutBack(again);
+    if (again >= 0)
+      ::close(again);
+    throw FileError::FromErrno(err, path);
+  }
 }
 
 void DeleteFile(const std::string& path) {

@@ -31,7 +31,10 @@ struct ReadLimit {
   const char* why;
 };
 inline constexpr ReadLimit kAnyFileLimit{64u << 20, "a file of the program is read up to 64 MB"};
-inline constexpr ReadLimit kRecordFileLimit{1u << 20, "a record is a few kilobytes, at most 1 MB is read"};
+// A record is a few kilobytes; its notebook may grow by collections, far
+// below this. The record writer holds the same bound, so that a record the
+// program writes, it can read again.
+inline constexpr ReadLimit kRecordFileLimit{16u << 20, "a record is read up to 16 MB"};
 inline constexpr ReadLimit kDataFileLimit{1u << 20, "a data file is a few kilobytes, at most 1 MB is read"};
 
 // The readers open only regular files (anything else, a folder, a pipe or a

@@ -43,10 +43,10 @@ void Form::ShowNonModal() {
 }
 
 bool Form::CloseForm() {
-  if (!isVisible())
+  if (!isVisible() || ClosePending())
     return true;
   done(QDialog::Rejected);
-  return !isVisible();
+  return !isVisible() || ClosePending();
 }
 
 void Form::SetCloseBox(bool shown) {
@@ -55,6 +55,8 @@ void Form::SetCloseBox(bool shown) {
 }
 
 void Form::done(int result) {
+  if (ClosePending())
+    return; // closing already, once the showing ends
   bool closed = false;
   RunGuarded([&] {
     bool canClose = true;
@@ -64,8 +66,34 @@ void Form::done(int result) {
     FormClose();
     closed = true;
   });
-  if (closed)
+  if (!closed)
+    return;
+  if (showing_)
+    pendingDone_ = result;
+  else
     QDialog::done(result);
+}
+
+void Form::setVisible(bool visible) {
+  if (!visible || showing_ || isVisible()) {
+    QDialog::setVisible(visible);
+    return;
+  }
+  // The toolkit sends the show event (and with it FormShow and FormActivate)
+  // before it maps the window, and maps it whatever the handlers did. A hide
+  // from inside them would be overtaken by that mapping and leave a window on
+  // the screen that the toolkit counts as hidden: never painted, and, shown
+  // modally, blocking every other window of the program. So a close asked for
+  // meanwhile (a test window whose first item ends the test at once) runs its
+  // close query and close handler at once and hides the window right after.
+  showing_ = true;
+  QDialog::setVisible(true);
+  showing_ = false;
+  if (pendingDone_) {
+    const int result = *pendingDone_;
+    pendingDone_.reset();
+    QDialog::done(result);
+  }
 }
 
 bool Form::event(QEvent* event) {

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 namespace pellix::ui {
 
 class Form : public QDialog {
@@ -22,6 +24,9 @@ public:
   void ShowNonModal();
   // Closes the window through its close query; false when the query refused.
   bool CloseForm();
+  // An allowed close that waits for the showing to end: the window was
+  // closed by its own show or activation handlers.
+  bool ClosePending() const { return pendingDone_.has_value(); }
 
   // Esc closes the window (the default) or does nothing.
   void SetEscCloses(bool escCloses) { escCloses_ = escCloses; }
@@ -34,6 +39,7 @@ public:
   void SetCentredOnScreen(bool centred) { centred_ = centred; }
 
   void done(int result) override;
+  void setVisible(bool visible) override;
 
 protected:
   virtual void FormShow() {}
@@ -51,6 +57,10 @@ private:
   bool closeBox_ = true;
   bool centred_ = false;
   bool justShown_ = false;
+  // Inside setVisible(true): the show and activation handlers run before the
+  // window system maps the window, so a close they ask for waits until then.
+  bool showing_ = false;
+  std::optional<int> pendingDone_;
   // Centred with a frame taken from another window: centred again once the
   // window manager has framed this one.
   bool centredOnEstimate_ = false;

@@ -38,6 +38,7 @@ KeyRepeatFilter::KeyRepeatFilter(QObject* parent) : QObject(parent) {
   if (!XkbSetDetectableAutoRepeat(display, True, &supported) || !supported)
     return;
   active_ = true;
+  display_ = display;
   qGuiApp->installNativeEventFilter(this);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
           [this, display](Qt::ApplicationState state) {
@@ -55,6 +56,10 @@ KeyRepeatFilter::~KeyRepeatFilter() {
 
 bool KeyRepeatFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) {
   Q_UNUSED(result);
+#ifdef PELLIX_HAVE_X11
+  if (active_ && down_.any() && IsX11FocusIn(eventType, message))
+    down_ &= KeysDown(static_cast<Display*>(display_));
+#endif
   const std::optional<X11KeyEvent> key = active_ ? X11KeyEventOf(eventType, message) : std::nullopt;
   if (!key)
     return false;

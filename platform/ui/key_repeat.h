@@ -29,8 +29,13 @@ private:
   bool active_ = false;
   // X key codes that went down and have not been released. When the program
   // gets the keyboard back they are taken from the server, since releases
-  // and presses meanwhile went to other programs.
+  // and presses meanwhile went to other programs. When one of its windows
+  // gets the keyboard, the keys the server has up are forgotten: a release
+  // can go astray when the window that had the keyboard goes (a menu item
+  // chosen with Enter that hides the main window), and the next press of
+  // that key must count.
   std::bitset<256> down_;
+  void* display_ = nullptr;
 };
 
 } // namespace pellix::ui

@@ -23,4 +23,15 @@ std::optional<X11KeyEvent> X11KeyEventOf(const QByteArray& eventType, const void
 #endif
 }
 
+bool IsX11FocusIn(const QByteArray& eventType, const void* message) {
+#ifdef PELLIX_HAVE_X11
+  return eventType == "xcb_generic_event_t" &&
+         (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_FOCUS_IN;
+#else
+  Q_UNUSED(eventType);
+  Q_UNUSED(message);
+  return false;
+#endif
+}
+
 } // namespace pellix::ui

@@ -21,4 +21,7 @@ struct X11KeyEvent {
 // event, and everywhere but under X.
 std::optional<X11KeyEvent> X11KeyEventOf(const QByteArray& eventType, const void* message);
 
+// Whether a native event tells that a window of the program got the keyboard.
+bool IsX11FocusIn(const QByteArray& eventType, const void* message);
+
 } // namespace pellix::ui

@@ -36,7 +36,7 @@ QString MailMemo(const ClientForms& f) {
 
 TEST_F(AnswerWindow, ShiftQAtTheFirstItemWritesTenLinesOfThirtyThreesAndTheMailText) {
   NewExamination(QStringLiteral("SQ1"));
-  BookletTest([this](QDialog& answers) {
+  BookletTest([](QDialog& answers) {
     Key(answers, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
     Key(answers, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
     Key(answers, Qt::Key_Q);
@@ -124,7 +124,7 @@ TEST_F(AnswerWindow, AtTheComputerTheEndOfTestNoticeClosesTheWindowWithoutAPassw
   EXPECT_TRUE(Record("GEP").ends_with(std::string(29, '2') + "1\r\n"));
 
   // The task instructions come once per run.
-  onModal["BevitelForm"] = [this](QDialog& answers) { Key(answers, Qt::Key_Q, Qt::ShiftModifier); };
+  onModal["BevitelForm"] = [](QDialog& answers) { Key(answers, Qt::Key_Q, Qt::ShiftModifier); };
   Run("vizsglatVSZagpeltt1");
   EXPECT_EQ(ModalCount(QStringLiteral("InstrukForm")), 1);
 }
@@ -161,7 +161,7 @@ TEST_F(AnswerWindow, ACodeKeptByCancelThatIsNoFileNameIsRefusedAndTheAnswersWait
   Run("szemlyiadatok1");
   ASSERT_EQ(session.Exam.ExamCode, "../KI");
   ForgetCalls();
-  BookletTest([this](QDialog& answers) {
+  BookletTest([](QDialog& answers) {
     Key(answers, Qt::Key_Right);
     Key(answers, Qt::Key_Q, Qt::ShiftModifier); // the error box, then "Igen": leave without the record
     EXPECT_FALSE(answers.isVisible());
@@ -177,7 +177,7 @@ TEST_F(AnswerWindow, ACodeKeptByCancelThatIsNoFileNameIsRefusedAndTheAnswersWait
   // A good code, and the test ended again: the record holds the answers.
   onModal["SzemAd"] = [this](QDialog& dialog) { AnswerPersonalData(dialog, QStringLiteral("JO2")); };
   Run("szemlyiadatok1");
-  BookletTest([this](QDialog& answers) { Key(answers, Qt::Key_Q, Qt::ShiftModifier); });
+  BookletTest([](QDialog& answers) { Key(answers, Qt::Key_Q, Qt::ShiftModifier); });
   EXPECT_TRUE(Record("JO2").starts_with("1 30 8 Anonim\r\n2" + std::string(29, '3')));
 }
 

@@ -88,7 +88,7 @@ TEST_F(MainWindow, NewExaminationResetsTheAnswersAndStartsTheWorkFilesOfTheWorki
                                                "d7\r\r\n");
 
   // "mégse" right after the reset: an empty code.
-  onModal["SzemAd"] = [this](QDialog& dialog) { Click(dialog, "BitBtn7"); };
+  onModal["SzemAd"] = [](QDialog& dialog) { Click(dialog, "BitBtn7"); };
   Run("jPellix1");
   EXPECT_EQ(folder.Read("aktualis/notesz.txt"), "notesz: \r\r\n");
 }
@@ -137,6 +137,26 @@ TEST_F(MainWindow, TheThreeTestModesShowTheBackgroundAndTheAnswerWindow) {
   EXPECT_FALSE(F().BevitelForm->isVisible());
   EXPECT_TRUE(F().UtotesztForm->isVisible());
   EXPECT_EQ(ModalCount(QStringLiteral("BevitelForm")), 4);
+}
+
+TEST_F(MainWindow, StartUpRemovesTheTemporaryFilesOfCrashedSaves) {
+  // Started in another folder: its aktualis/ is cleared too.
+  pellix::test::TempFolder work;
+  const std::string left[] = {"archivum/.pellix-AbC123", "archivum/.pellix-save-2147483600-x9Y8z7",
+                              ".pellix-save-2147483601-Q1w2E3"};
+  for (const std::string& name : left)
+    folder.Write(name, "a copy of a record");
+  work.Write("aktualis/.pellix-save-2147483602-R4t5Y6", "notesz: ");
+  work.Write("aktualis/notesz.txt", "notesz: ");
+  std::filesystem::current_path(work.path());
+  ClientSession second;
+  second.Folder = folder.path();
+  ClientWindows windows(second);
+  for (const std::string& name : left)
+    EXPECT_FALSE(folder.Exists(name)) << name;
+  EXPECT_FALSE(work.Exists("aktualis/.pellix-save-2147483602-R4t5Y6"));
+  EXPECT_TRUE(work.Exists("aktualis/notesz.txt"));
+  EXPECT_TRUE(folder.Exists("szolgaltato.cfg"));
 }
 
 } // namespace

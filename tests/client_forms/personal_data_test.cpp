@@ -51,7 +51,7 @@ TEST_F(PersonalData, ACodeThatCannotNameTheRecordIsRefusedWithTheWarningAndTheCa
 
 TEST_F(PersonalData, CancelKeepsTheNameSexAndAgeTakenOnTheWayButNotTheCodeAndSchooling) {
   NewExamination(QStringLiteral("ELSO"));
-  onModal["SzemAd"] = [this](QDialog& dialog) {
+  onModal["SzemAd"] = [](QDialog& dialog) {
     FindChild<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("MASIK"));
     FindChild<QLineEdit>(dialog, "Edit2")->setText(QStringLiteral("Kiss Éva"));
     FindChild<QRadioButton>(dialog, "RadioButton2")->click();

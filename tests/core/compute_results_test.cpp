@@ -40,15 +40,21 @@ protected:
   ScoreSet scores;
 };
 
+// The 57 score column names, typed out: raw scores, standard scores 1..21,
+// the factors, the leader scales, the big five.
+constexpr const char* kScoreColumns =
+    "DO\tCS\tSY\tSP\tSA\tWB\tAN\tRE\tSO\tSC\tTO\tES\tGI\tCM\tAC\tAI\tIE\tPY\tEM\tFX\tFE\t"
+    "DOT\tCST\tSYT\tSPT\tSAT\tWBT\tANT\tRET\tSOT\tSCT\tTOT\tEST\tGIT\tCMT\tACT\t"
+    "AIT\tIET\tPYT\tEMT\tFXT\tFET\t"
+    "StabT\tExtrT\tKonfT\tRugT\t"
+    "V1T\tV2T\tV3T\tV4T\tV5T\tV6T\t"
+    "BF1T\tBF2T\tBF3T\tBF4T\tBF5T";
+
 TEST(StatisticsLine, HeaderNamesTheSixtyTwoFields) {
   const std::string header = StatisticsHeader();
-  EXPECT_EQ(header.rfind("Kod\tdatum\tnem\tkor\tisk\tDO\tCS\t", 0), 0u);
-  EXPECT_NE(header.find("\tFE\tDOT\tCST\t"), std::string::npos);
-  EXPECT_NE(header.find("\tFET\tStabT\tExtrT\tKonfT\tRugT\tV1T\t"), std::string::npos);
-  EXPECT_TRUE(header.ends_with("\tV6T\tBF1T\tBF2T\tBF3T\tBF4T\tBF5T"));
+  EXPECT_EQ(header, std::string("Kod\tdatum\tnem\tkor\tisk\t") + kScoreColumns);
   EXPECT_EQ(FieldCount(header), 62u);
-  EXPECT_EQ(UndatedStatisticsHeader(),
-            "Kod\tnem\tkor\tisk\t" + header.substr(std::string("Kod\tdatum\tnem\tkor\tisk\t").size()));
+  EXPECT_EQ(UndatedStatisticsHeader(), std::string("Kod\tnem\tkor\tisk\t") + kScoreColumns);
   EXPECT_EQ(FieldCount(UndatedStatisticsHeader()), 61u);
 }
 
@@ -61,13 +67,18 @@ TEST(StatisticsLine, FieldsOfTheLineInOrder) {
     scores.TScores[k] = 100 + k;
   }
   scores.TScores[32] = -3;
+  // Code, sex (female), age, schooling; raw scores 1..21; standard scores 1..36.
+  const std::string scoreFields =
+      "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t19\t20\t21\t"
+      "101\t102\t103\t104\t105\t106\t107\t108\t109\t110\t111\t112\t113\t114\t115\t"
+      "116\t117\t118\t119\t120\t121\t"
+      "122\t123\t124\t125\t"
+      "126\t127\t128\t129\t130\t131\t"
+      "-3\t133\t134\t135\t136";
   const std::string line = StatisticsLine(exam, scores);
   EXPECT_EQ(FieldCount(line), 62u);
-  EXPECT_EQ(line.rfind("ABC12\t\t2\t34\t12\t1\t2\t3\t", 0), 0u); // an empty date gives two tabs in a row
-  EXPECT_NE(line.find("\t21\t101\t102\t"), std::string::npos);
-  EXPECT_TRUE(line.ends_with("\t131\t-3\t133\t134\t135\t136"));
-  EXPECT_EQ(UndatedStatisticsLine(exam, scores),
-            "ABC12\t2\t34\t12\t" + line.substr(line.find("\t1\t2\t3\t") + 1));
+  EXPECT_EQ(line, "ABC12\t\t2\t34\t12\t" + scoreFields); // an empty date gives two tabs in a row
+  EXPECT_EQ(UndatedStatisticsLine(exam, scores), "ABC12\t2\t34\t12\t" + scoreFields);
 }
 
 TEST(StatisticsLine, ControlCharactersOfTheDateAreWrittenOut) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks the shipped word-processor template: LibreOffice in headless mode
 converts a copy of aktualis/aktualis.dot to a flat OpenDocument text, which
-must link the five current-work files beside the template (three as linked
-text, two as linked pictures) and nothing else, and must show placeholders,
-not an examination's data, until the links are refreshed.
+must link the hand-over's five copies beside the template (three texts and
+two diagram documents) and nothing else, must show placeholders, not an
+examination's data, until the links are refreshed (a grey frame for a
+diagram), and must carry no note of the sample template.
 
     template_links.py TEMPLATE
 
@@ -26,14 +27,9 @@ NS = {
     "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
 }
 HREF = "{http://www.w3.org/1999/xlink}href"
-LINKED_TEXTS = ["szemad.txt", "notesz.txt", "velem.txt"]
-LINKED_PICTURES = ["Akt_Diag.bmp", "Akt_Di_2.bmp"]
+LINKED = ["szemad.utf8.txt", "Akt_Diag.rtf", "Akt_Di_2.rtf", "notesz.utf8.txt", "velem.utf8.txt"]
+DIAGRAMS = ["Akt_Diag.rtf", "Akt_Di_2.rtf"]
 PLACEHOLDER = "frissítse a csatolásokat"
-# A white 1 x 1 picture: BMP file header, info header, one padded row.
-TINY_BMP = (b"BM" + (58).to_bytes(4, "little") + bytes(4) + (54).to_bytes(4, "little")
-            + (40).to_bytes(4, "little") + (1).to_bytes(4, "little") + (1).to_bytes(4, "little")
-            + (1).to_bytes(2, "little") + (24).to_bytes(2, "little") + bytes(4) + (4).to_bytes(4, "little")
-            + bytes(16) + b"\xff\xff\xff\x00")
 
 
 def convert(template, folder):
@@ -50,14 +46,10 @@ def convert(template, folder):
     os.makedirs(work)
     copy = os.path.join(work, "aktualis.dot")
     shutil.copyfile(template, copy)
-    # The current-work files exist, as in an installation (a picture that
-    # cannot be read would be written into the converted text instead).
-    for name in LINKED_TEXTS:
+    # The copies exist, as after a hand-over; a conversion does not read them.
+    for name in LINKED:
         with open(os.path.join(work, name), "wb") as f:
-            f.write(b"current work\r\n")
-    for name in LINKED_PICTURES:
-        with open(os.path.join(work, name), "wb") as f:
-            f.write(TINY_BMP)
+            f.write(b"{\\rtf1 current work}" if name in DIAGRAMS else b"\xef\xbb\xbfcurrent work\r\n")
     profile = "file://" + os.path.join(folder, "profile")
     subprocess.run([soffice, "-env:UserInstallation=" + profile, "--headless", "--norestore",
                     "--convert-to", "fodt", "--outdir", work, copy],
@@ -65,31 +57,33 @@ def convert(template, folder):
     return ET.parse(os.path.join(work, "aktualis.fodt")).getroot()
 
 
+def shown_text(element):
+    """The text an element shows: its text without stored picture data."""
+    if element.tag == "{%s}binary-data" % NS["office"]:
+        return element.tail or ""
+    return (element.text or "") + "".join(shown_text(child) for child in element) + (element.tail or "")
+
+
 def check(root):
     problems = []
-    sections = root.findall(".//text:section", NS)
-    texts = [s.find("text:section-source", NS).get(HREF) for s in sections
-             if s.find("text:section-source", NS) is not None]
-    if texts != LINKED_TEXTS:
-        problems.append("linked texts %s, expected %s" % (texts, LINKED_TEXTS))
-    for section in sections:
-        if section.find("text:section-source", NS) is None:
-            continue
-        shown = "".join(section.itertext())
-        if PLACEHOLDER not in shown:
-            problems.append("section %s shows %r instead of a placeholder" % (section.get("{%s}name" % NS["text"]),
-                                                                               shown))
-    images = root.findall(".//draw:image", NS)
-    pictures = [i.get(HREF) for i in images]
-    if pictures != LINKED_PICTURES:
-        problems.append("linked pictures %s, expected %s" % (pictures, LINKED_PICTURES))
-    for image in images:
-        if image.find("office:binary-data", NS) is not None:
-            problems.append("picture %s is stored in the template, not linked" % image.get(HREF))
+    sections = [s for s in root.findall(".//text:section", NS) if s.find("text:section-source", NS) is not None]
+    linked = [s.find("text:section-source", NS).get(HREF) for s in sections]
+    if linked != LINKED:
+        problems.append("linked %s, expected %s" % (linked, LINKED))
+    for section, name in zip(sections, linked):
+        shown = shown_text(section).strip()
+        images = section.findall(".//draw:image", NS)
+        if name in DIAGRAMS:
+            if shown or len(images) != 1 or images[0].find("office:binary-data", NS) is None:
+                problems.append("%s shows %r and %d pictures instead of a grey frame" % (name, shown, len(images)))
+        elif PLACEHOLDER not in shown:
+            problems.append("%s shows %r instead of a placeholder" % (name, shown))
     body = root.find("office:body", NS)
-    others = sorted({e.get(HREF) for e in body.iter() if e.get(HREF)} - set(LINKED_TEXTS) - set(LINKED_PICTURES))
+    others = sorted({e.get(HREF) for e in body.iter() if e.get(HREF)} - set(LINKED))
     if others:
         problems.append("other links: %s" % others)
+    if "Mintasablon" in "".join(body.itertext()):
+        problems.append("the sample template's note is in the body")
     return problems
 
 
@@ -99,7 +93,7 @@ def main():
         problems = check(convert(template, folder))
     for problem in problems:
         print(problem)
-    print("template %s: %s" % (template, "%d problems" % len(problems) if problems else "links the five files"))
+    print("template %s: %s" % (template, "%d problems" % len(problems) if problems else "links the five copies"))
     return 1 if problems else 0
 
 

@@ -52,4 +52,12 @@ void TempFolder::CopyFrom(const std::string& source, std::string_view name) cons
   fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
+std::map<std::string, std::string> TempFolder::Files() const {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(path_))
+    if (entry.is_regular_file())
+      files[fs::relative(entry.path(), path_).string()] = Read(fs::relative(entry.path(), path_).string());
+  return files;
+}
+
 } // namespace pellix::test

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder below the system's temporary folder, removed at the end.
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ public:
   void MakeFolder(std::string_view name) const;
   // Copies a folder tree (e.g. the shipped data) into the folder.
   void CopyFrom(const std::string& source, std::string_view name = {}) const;
+  // Every file below the folder, by its path relative to the folder, with its
+  // bytes: compare two of them to show that nothing was written.
+  std::map<std::string, std::string> Files() const;
 
 private:
   std::string path_;

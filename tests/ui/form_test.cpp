@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace pellix::ui {
@@ -210,6 +211,14 @@ TEST_F(FormTest, AModalRunEndsWhenTheWindowClosesWhileItIsShown) {
   DesktopServices desktop;
   EXPECT_EQ(desktop.ExecModal(form), QDialog::Accepted);
   EXPECT_FALSE(form.isVisible());
+  // Nothing of it is left on the screen, and no modal window blocks the
+  // program: the window system's window went with it.
+  EXPECT_FALSE(form.windowHandle() && form.windowHandle()->isVisible());
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+  // Shown again, it closes again in the same way.
+  EXPECT_EQ(desktop.ExecModal(form), QDialog::Accepted);
+  EXPECT_FALSE(form.windowHandle()->isVisible());
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 }
 
 class KeyCounter : public QWidget {

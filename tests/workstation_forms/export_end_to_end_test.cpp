@@ -73,12 +73,13 @@ TEST_F(ExportEndToEnd, HotKeyBeforeTheLoginExportsAFolderAndEndsTheProgram) {
   EXPECT_EQ(Fakes().boxes[0].text, "5 Pellix állomány feldolgozása megtörtént. Az Pellix program kilép.");
   EXPECT_TRUE(Fakes().programEnded);
 
-  // One header, then one line per record, equal to what loading it gives.
+  // One header, then one line per record, equal to what loading it alone gives.
   const auto lines = ReadTextLines(install.program / "stat/A_sum.dat");
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], StatisticsHeader());
-  Session single = install.session;
   for (int row = 0; row < listed.size(); ++row) {
+    Session single = install.session;
+    single.Exam.ExamDate.clear(); // a record without a date tag has none
     ReadRecord(single, listed[row].toStdString());
     EXPECT_EQ(lines[static_cast<std::size_t>(row) + 1], StatisticsLine(single.Exam, single.Scores));
   }
@@ -101,6 +102,25 @@ TEST_F(ExportEndToEnd, AWrongPasswordOpensNothingAndTheExaminerNeedsNone) {
   EXPECT_EQ(Fakes().modalWindows, QStringList{"DatCsinalForm"}); // closed without an export
   EXPECT_FALSE(Fakes().programEnded);
   EXPECT_FALSE(install.program.Exists("stat/A_sum.dat"));
+}
+
+TEST_F(ExportEndToEnd, ARecordInAFolderNamedOutsideTheListFilesCodePageIsExported) {
+  const std::string path = install.program / "España/MINTA01.jb3";
+  install.program.Write("España/MINTA01.jb3", install.program.Read("archivum/MINTA01.jb3"));
+  LogIn();
+  Fakes().onModal = [&](QDialog& dialog) {
+    if (dialog.objectName() != "DatCsinalForm")
+      return;
+    FindChild<QListWidget>(dialog, "ListBox1")->addItem(QString::fromStdString(path));
+    QTest::mouseClick(FindChild<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+  };
+  PressHotKey();
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_EQ(Fakes().boxes[0].text, "1 Pellix állomány feldolgozása megtörtént. Az Pellix program kilép.");
+  EXPECT_TRUE(Fakes().programEnded);
+  const auto lines = ReadTextLines(install.program / "stat/A_sum.dat");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(FirstTabField(lines[1]), "MINTA01");
 }
 
 } // namespace

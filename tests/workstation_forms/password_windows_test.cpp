@@ -68,23 +68,19 @@ TEST_F(PasswordWindows, ThePromptAcceptsOnlyThePasswordAndEmptiesItsField) {
   EXPECT_EQ(prompt.windowTitle(), "Jogosultság ellenőrzése");
 
   AnswerPromptWith("111111");
-  prompt.ShowModal();
-  EXPECT_FALSE(install.session.PasswordAccepted);
+  EXPECT_FALSE(prompt.Ask());
   EXPECT_FALSE(prompt.isVisible());
   EXPECT_TRUE(field->text().isEmpty());
 
-  // The main window, hidden by a test at the computer, comes back.
-  windows.Main().hide();
   AnswerPromptWith(kTestPassword);
-  prompt.ShowModal();
-  EXPECT_TRUE(install.session.PasswordAccepted);
-  EXPECT_TRUE(windows.Main().isVisible());
+  EXPECT_TRUE(prompt.Ask());
+  EXPECT_FALSE(prompt.isVisible());
+  EXPECT_TRUE(field->text().isEmpty());
 
   // Closed without an answer (no Esc, no close box: only the program can do
   // that), the earlier right answer does not count.
   Fakes().onModal = nullptr;
-  prompt.ShowModal();
-  EXPECT_FALSE(install.session.PasswordAccepted);
+  EXPECT_FALSE(prompt.Ask());
 }
 
 TEST_F(PasswordWindows, EscDoesNotAnswerThePrompt) {
@@ -149,11 +145,9 @@ TEST_F(PasswordWindows, AnOlderFormFileConvertsAtTheFirstChange) {
   EXPECT_FALSE(install.session.ProgramPassword.Matches("135790"));
   EXPECT_TRUE(install.session.ProgramPassword.Matches("97531024"));
   AnswerPromptWith("135790");
-  windows.All().JelszoForm->ShowModal();
-  EXPECT_FALSE(install.session.PasswordAccepted);
+  EXPECT_FALSE(windows.All().JelszoForm->Ask());
   AnswerPromptWith("97531024");
-  windows.All().JelszoForm->ShowModal();
-  EXPECT_TRUE(install.session.PasswordAccepted);
+  EXPECT_TRUE(windows.All().JelszoForm->Ask());
 
   // The file: every other byte as before, line 20's first 20 characters kept,
   // the current form after them, and no digit of the password in the clear.
@@ -250,10 +244,11 @@ TEST_F(PasswordWindows, TheHotKeyAsksThePasswordWhileTheExaminerIsNotInCharge) {
 
   main.hide(); // a test at the computer hides the main window
   EXPECT_TRUE(pressHotKey());
-  // A right answer keeps the test's windows as they are.
+  EXPECT_FALSE(Fakes().modalWindows.contains("DatCsinalForm")); // wrong answers
+  // A right answer opens the export and keeps the test's windows as they are.
   AnswerPromptWith(kTestPassword);
   EXPECT_TRUE(pressHotKey());
-  EXPECT_TRUE(install.session.PasswordAccepted);
+  EXPECT_TRUE(Fakes().modalWindows.contains("DatCsinalForm"));
   EXPECT_FALSE(main.isVisible());
 }
 

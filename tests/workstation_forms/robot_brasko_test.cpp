@@ -9,6 +9,7 @@
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/brasko.h"
 #include "workstation/forms/robot.h"
+#include "workstation/model/literature_collection.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,6 +31,7 @@ protected:
     Fakes().Reset();
     S().Exam.ExamCode = "R1";
     S().CodeField = "R1";
+    S().Exam.Answers[1] = 1; // an examination with answers
     S().Scores.TScores.fill(50);
   }
   Session& S() { return install.session; }
@@ -122,6 +124,21 @@ TEST_F(Windows, ARunWithoutPairTextsStopsAndTheWindowStaysOpen) {
   ASSERT_EQ(Fakes().boxes.size(), 1u);
   EXPECT_TRUE(Fakes().boxes[0].text.startsWith("File not found"));
   EXPECT_FALSE(install.program.Exists("archivum/R1.jb3"));
+  form.CloseForm();
+}
+
+TEST_F(Windows, AnExaminationWithoutAnswersIsRefusedAndTheWindowStaysOpen) {
+  S().Exam.Answers = Examination::AllNotAnswered();
+  S().Scores.TScores.fill(0); // as the reset leaves them
+  TRobotForm form(S());
+  QSignalSpy collected(&form, &TRobotForm::collected);
+  form.ShowNonModal();
+  FindChild<QPushButton>(form, "BitBtn1")->click();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(collected.count(), 0);
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_EQ(Fakes().boxes[0].text.toStdString(), kNothingToCollect);
+  EXPECT_FALSE(install.program.Exists("aktualis/notesz.txt"));
   form.CloseForm();
 }
 

@@ -125,7 +125,93 @@ TEST_F(StatisticsWindows, TheNewNameIsCheckedWholeAtEveryChange) {
       FindChild<ui::FileListBox>(dialog, "FileListBox1")->findItems("uj_1.dat", Qt::MatchExactly).size(), 1);
 }
 
+// A file made while the dialog was closed (by the first scoring, or by the
+// group attach's new file) is known at the next showing: listed, and a name
+// typed for it is no new file.
+TEST_F(StatisticsWindows, FilesMadeSinceTheLastShowingAreKnown) {
+  TStatForm dialog(S());
+  WhileShown(dialog, [&](QDialog& shown) {
+    FindChild<QRadioButton>(shown, "RadioButton2")->click();
+    QTest::keyClicks(FindChild<QLineEdit>(shown, "Edit1"), "kesobbi");
+    EXPECT_TRUE(Enabled(shown, "BitBtn1"));
+  }); // left by "mégse"
+  const std::string made = UndatedStatisticsHeader() + "\r\nMINTA01\t1\r\n";
+  install.program.Write("stat/kesobbi.dat", made);
+  WhileShown(dialog, [&](QDialog& shown) {
+    EXPECT_FALSE(Enabled(shown, "BitBtn1")); // the name left from the last time
+    auto* name = FindChild<QLineEdit>(shown, "Edit1");
+    name->clear();
+    QTest::keyClicks(name, "kesobbi");
+    EXPECT_FALSE(Enabled(shown, "BitBtn1"));
+    Click(shown, "BitBtn1");
+    FindChild<QRadioButton>(shown, "RadioButton1")->click();
+    auto* files = FindChild<ui::FileListBox>(shown, "FileListBox1");
+    const auto listed = files->findItems("kesobbi.dat", Qt::MatchExactly);
+    ASSERT_EQ(listed.size(), 1);
+    files->setCurrentItem(listed.front());
+    EXPECT_FALSE(Enabled(shown, "BitBtn1")); // it holds the code
+    Click(shown, "BitBtn1");
+  });
+  EXPECT_EQ(install.program.Read("stat/kesobbi.dat"), made);
+}
+
+// Going to the name field and back: the chosen file that holds the code
+// keeps "&csatol" disabled, and the typed name enables it again.
+TEST_F(StatisticsWindows, TheButtonFollowsTheCurrentChoice) {
+  install.program.Write("stat/van.dat", "Kod\r\nMINTA01\tx\r\n");
+  TStatForm dialog(S());
+  WhileShown(dialog, [&](QDialog& shown) {
+    auto* existing = FindChild<QRadioButton>(shown, "RadioButton1");
+    auto* fresh = FindChild<QRadioButton>(shown, "RadioButton2");
+    existing->click();
+    auto* files = FindChild<ui::FileListBox>(shown, "FileListBox1");
+    files->setCurrentItem(files->findItems("van.dat", Qt::MatchExactly).front());
+    EXPECT_FALSE(Enabled(shown, "BitBtn1"));
+    fresh->click();
+    QTest::keyClicks(FindChild<QLineEdit>(shown, "Edit1"), "uj");
+    EXPECT_TRUE(Enabled(shown, "BitBtn1"));
+    existing->click();
+    EXPECT_FALSE(Enabled(shown, "BitBtn1"));
+    Click(shown, "BitBtn1");
+    fresh->click();
+    EXPECT_TRUE(Enabled(shown, "BitBtn1"));
+  });
+  EXPECT_EQ(install.program.Read("stat/van.dat"), "Kod\r\nMINTA01\tx\r\n");
+  EXPECT_FALSE(install.program.Exists("stat/uj.dat"));
+}
+
 // --- A new statistics file ----------------------------------------------------
+
+// An empty name (a letter and BackSpace, or the field emptied at the next
+// opening) asks for a name and creates nothing; the name field has the
+// keyboard focus at every opening.
+TEST_F(StatisticsWindows, TheNewFileDialogNeverCreatesANamelessFile) {
+  TUjStatForm dialog(S());
+  QStringList created;
+  QObject::connect(&dialog, &TUjStatForm::fileCreated, [&](const QString& name) { created << name; });
+  const QString askForName = QStringLiteral("adjon nevet a fájlnak!!!");
+  for (const bool again : {false, true}) {
+    WhileShown(dialog, [&](QDialog& shown) {
+      auto* name = FindChild<QLineEdit>(shown, "Edit1");
+      auto* button = FindChild<QPushButton>(shown, "Button1");
+      EXPECT_EQ(shown.focusWidget(), name) << again;
+      EXPECT_TRUE(name->text().isEmpty()) << again;
+      if (!again) {
+        QTest::keyClick(name, Qt::Key_A);
+        QTest::keyClick(name, Qt::Key_Backspace);
+      }
+      EXPECT_EQ(button->text(), askForName) << again;
+      Click(shown, "Button1");
+      EXPECT_TRUE(shown.isVisible()) << again;
+      if (!again) {
+        QTest::keyClicks(name, "elso");
+        Click(shown, "Button1");
+      }
+    });
+  }
+  EXPECT_EQ(created, QStringList{"elso.dat"});
+  EXPECT_FALSE(install.program.Exists("stat/.dat"));
+}
 
 TEST_F(StatisticsWindows, TheNewFileDialogCreatesOnlyWhatDoesNotExist) {
   install.program.Write("stat/van.dat", "Kod\r\n");

@@ -6,6 +6,7 @@
 
 #include "platform/ui/bitmap_canvas.h"
 #include "platform/ui/shape.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/window_helpers.h"
 #include "tests/workstation_forms/sample_installation.h"
@@ -106,14 +107,23 @@ TEST_F(LeaderWindow, ThePictureGoesToTheClipboardAndIntoAFileOfTheExaminersChoic
   emit FindChild<QPushButton>(*window, "Button1")->pressed();
   EXPECT_EQ(Fakes().clipboardImage, window->Picture());
 
-  // Cancelled: nothing is written.
+  // Cancelled: nothing is written, neither in the installation nor in the
+  // process's folder, and nothing is reported.
+  const CurrentFolderGuard folderGuard;
+  const TempFolder current;
+  std::filesystem::current_path(current.path());
+  const auto programBefore = install.program.Files();
+  const auto headerBefore = install.header.Files();
   FindChild<QPushButton>(*window, "Button4")->click();
   ASSERT_EQ(Fakes().fileDialogs.size(), 1u);
   EXPECT_EQ(Fakes().fileDialogs[0].filter, "*.bmp");
   EXPECT_EQ(Fakes().fileDialogs[0].defaultSuffix, "bmp");
-  const std::string chosen = install.program / "doc/vezetoi.bmp";
-  EXPECT_FALSE(std::filesystem::exists(chosen));
+  EXPECT_EQ(install.program.Files(), programBefore);
+  EXPECT_EQ(install.header.Files(), headerBefore);
+  EXPECT_TRUE(current.Files().empty());
+  EXPECT_TRUE(Fakes().boxes.empty());
 
+  const std::string chosen = install.program / "doc/vezetoi.bmp";
   Fakes().fileAnswers.push_back(QString::fromStdString(chosen));
   FindChild<QPushButton>(*window, "Button4")->click();
   EXPECT_EQ(ui::LoadBitmap(chosen), window->Picture());

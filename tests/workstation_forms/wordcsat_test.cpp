@@ -5,6 +5,7 @@
 #include "workstation/forms/ezaz.h"
 #include "workstation/forms/wordcsat.h"
 
+#include "platform/ui/bitmap_canvas.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_helpers.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -127,6 +129,36 @@ TEST_F(HandOverTest, IndulhatAWordProposesThePathOpensTheTemplateAndCloses) {
     if (c.existingDocument)
       std::remove((folder / "doc/" + c.existingDocument).c_str());
   }
+}
+
+TEST_F(HandOverTest, IndulhatAWordWritesTheCopiesTheTemplateLinksBeforeOpeningIt) {
+  folder.Write("aktualis/notesz.txt", "notesz: ABC\r\r\n\xC1rv\xEDzt\xFBr\xF5\r\n");
+  // A diagram as the diagram window saves it.
+  QImage diagram(600, 398, QImage::Format_RGB32);
+  diagram.fill(Qt::red);
+  pellix::ui::SaveBitmap(diagram, folder / "aktualis/Akt_Diag.bmp");
+  ShowWord();
+  QTest::mouseClick(In<QPushButton>(word, "BitBtn1"), Qt::LeftButton);
+  EXPECT_EQ(folder.Read("aktualis/notesz.utf8.txt"),
+            "\xEF\xBB\xBFnotesz: ABC\r\r\n\xC3\x81rv\xC3\xADzt\xC5\xB1r\xC5\x91\r\n");
+  EXPECT_EQ(folder.Read("aktualis/szemad.utf8.txt"), "\xEF\xBB\xBF");
+  EXPECT_EQ(folder.Read("aktualis/Akt_Diag.rtf").find("\\pict\\dibitmap0\\picw600\\pich398\\picwgoal9071"),
+            29u);
+  EXPECT_TRUE(folder.Exists("aktualis/Akt_Di_2.rtf"));
+  EXPECT_EQ(Fakes().shellOpened, QStringList{QString::fromStdString(folder / "aktualis/aktualis.dot")});
+  EXPECT_FALSE(word.isVisible());
+
+  // Copies that cannot be written: the error box names the file, the
+  // template is not opened and the window stays.
+  Fakes().Reset();
+  folder.Write("aktualis/Akt_Diag.bmp", "GIF89a");
+  ShowWord();
+  QTest::mouseClick(In<QPushButton>(word, "BitBtn1"), Qt::LeftButton);
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_NE(Fakes().boxes[0].text.indexOf("Akt_Diag.bmp"), -1);
+  EXPECT_TRUE(Fakes().shellOpened.isEmpty());
+  EXPECT_TRUE(word.isVisible());
+  EXPECT_FALSE(folder.Exists("aktualis/Akt_Di_2.rtf")) << "no copy of an earlier hand-over stays";
 }
 
 TEST_F(HandOverTest, EditsOfTheInstructionsSurviveAClose) {

@@ -6,6 +6,7 @@
 #include "platform/text/files.h"
 #include "tests/workstation_model/record_fixture.h"
 #include "workstation/model/literature_collection.h"
+#include "workstation/model/record_file.h"
 
 #include <filesystem>
 
@@ -35,6 +36,7 @@ protected:
   Collection() {
     session.Exam.ExamCode = "K7";
     session.CodeField = "K7";
+    session.Exam.Answers[1] = 1; // an examination with answers
     session.Scores.TScores.fill(50);
     folder.Write("help/h_ervenyes.txt", "magyar\xE1zat Wb\r\nmagyar\xE1zat Gi\r\nmagyar\xE1zat Cm\r\n");
     const char* pairs[] = {"dosy1", "dosc2", "csre3", "scto4", "sosc1", "acai2"};
@@ -76,8 +78,8 @@ protected:
     return lines;
   }
 
-  void Run(CollectionChoices choices = {}) {
-    CollectLiterature(session, choices, [this](const std::string& text) { copied.push_back(text); });
+  bool Run(CollectionChoices choices = {}) {
+    return CollectLiterature(session, choices, [this](const std::string& text) { copied.push_back(text); });
   }
   Lines NotebookFile() const { return ReadTextLines(folder / "aktualis/notesz.txt"); }
   Lines RecordNotebook() const {
@@ -267,6 +269,36 @@ TEST_F(Collection, MissingValidityExplanationsChangeNothing) {
   } catch (const Error& error) {
     EXPECT_NE(std::string(error.what()).find("h_ervenyes.txt"), std::string::npos) << error.what();
   }
+}
+
+// A new examination has no scores of its own (the reset leaves them 0): no
+// "nagyon alacsony (0)" alarms and "alacsony érték: 0" texts for it.
+TEST_F(Collection, AnExaminationWithoutAnswersIsRefusedAndNothingChanges) {
+  session.Exam.Answers = Examination::AllNotAnswered();
+  session.Scores.TScores.fill(0);
+  session.Exam.Notebook = {"notesz: K7", ""};
+  session.NotebookHtmlBlocks = {"earlier"};
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(sink.messages, Lines{kNothingToCollect});
+  EXPECT_EQ(session.Exam.Notebook, (Lines{"notesz: K7", ""}));
+  EXPECT_EQ(session.NotebookHtmlBlocks, Lines{"earlier"});
+  EXPECT_FALSE(folder.Exists("aktualis/notesz.txt"));
+  EXPECT_FALSE(folder.Exists("archivum/K7.jb3"));
+  EXPECT_TRUE(copied.empty());
+}
+
+// Starting the notebook anew replaces it only together with its file: after
+// a failed write the next record write still stores the notebook.
+TEST_F(Collection, AFailedStartKeepsTheNotebookThatTheRecordStores) {
+  const Lines notebook = {"notesz: K7", "", "korábbi jegyzet"};
+  session.Exam.Notebook = notebook;
+  std::filesystem::remove_all(folder / "aktualis");
+  EXPECT_THROW(Run(), FileError);
+  EXPECT_EQ(session.Exam.Notebook, notebook);
+  // The examiner makes room and closes the opinion: the record is written.
+  folder.MakeFolder("aktualis");
+  WriteRecord(session, "K7");
+  EXPECT_EQ(RecordNotebook(), notebook);
 }
 
 } // namespace

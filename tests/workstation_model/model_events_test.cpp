@@ -52,12 +52,29 @@ TEST(ModelEvents, AHandlerThatEndsALaterSubscriberKeepsItFromBeingCalled) {
 }
 
 TEST(ModelEvents, ATokenMayOutliveTheEvents) {
+  // The handler owns a counter: it lives as long as the handler does.
+  auto counter = std::make_shared<int>(0);
+  const std::weak_ptr<int> handlerAlive = counter;
   Subscription token;
   {
     ModelEvents events;
-    token = events.Subscribe(ModelEvent::RecordLoaded, [] {});
+    token = events.Subscribe(ModelEvent::RecordLoaded, [counter = std::move(counter)] { ++*counter; });
+    events.Notify(ModelEvent::RecordLoaded);
+    ASSERT_FALSE(handlerAlive.expired());
+    EXPECT_EQ(*handlerAlive.lock(), 1);
   }
-  token.Reset(); // nothing to end, no crash
+  // The events took their handlers with them; the token keeps none alive.
+  EXPECT_TRUE(handlerAlive.expired());
+  token.Reset(); // nothing left to end
+
+  // The token serves a subscription of other events as before.
+  ModelEvents later;
+  int calls = 0;
+  token = later.Subscribe(ModelEvent::RecordLoaded, [&] { ++calls; });
+  later.Notify(ModelEvent::RecordLoaded);
+  token.Reset();
+  later.Notify(ModelEvent::RecordLoaded);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(ModelEvents, ACopyStartsWithoutSubscribersAndAnAssignmentKeepsThem) {

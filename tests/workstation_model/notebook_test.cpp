@@ -6,6 +6,7 @@
 #include "platform/text/files.h"
 #include "tests/workstation_model/record_fixture.h"
 #include "workstation/model/notebook.h"
+#include "workstation/model/record_file.h"
 
 #include <filesystem>
 
@@ -140,6 +141,36 @@ TEST_F(Notebook, AFileThatCannotBeWrittenStopsTheClosingBeforeTheRecordAndTheGui
     // The text stays in the examination for the next save.
     EXPECT_EQ(notebook ? session.Exam.Notebook : session.Exam.Opinion, shown);
   }
+}
+
+TEST_F(Notebook, ARecordIsWrittenOnlyUpToTheSizeItIsReadBack) {
+  // A notebook of many collections (1.3 MB) is saved and read back whole.
+  const Lines big(100, std::string(13000, 'j'));
+  CloseNotebook(session, big, true);
+  session.Exam.Notebook.clear();
+  ReadRecord(session, folder / "archivum/N1.jb3");
+  EXPECT_EQ(session.Exam.Notebook, big);
+
+  // One that would make the record larger than the reader takes is refused,
+  // naming the record and the bound; the typed text stays in the
+  // examination and in its current-work file, the record as it was.
+  const std::string record = folder.Read("archivum/N1.jb3");
+  const Lines huge(1100, std::string(16000, 'h')); // 17.6 MB
+  for (const bool notebook : {true, false}) {
+    try {
+      notebook ? CloseNotebook(session, huge, true) : CloseOpinion(session, huge, true);
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "File too large (a record is read up to 16 MB): " + folder / "archivum/N1.jb3");
+    }
+    EXPECT_EQ(folder.Read("archivum/N1.jb3"), record);
+    EXPECT_EQ(notebook ? session.Exam.Notebook : session.Exam.Opinion, huge);
+    EXPECT_EQ(ReadTextLines(folder / (notebook ? "aktualis/notesz.txt" : "aktualis/velem.txt")), huge);
+    (notebook ? session.Exam.Notebook : session.Exam.Opinion) = {"rövid"};
+  }
+  ReadRecord(session, folder / "archivum/N1.jb3");
+  EXPECT_EQ(session.Exam.Notebook, big);
 }
 
 } // namespace

@@ -205,6 +205,25 @@ TEST_F(RecordFile, DateWithoutExaminerLineAndTextsHoldingAngleBrackets) {
   EXPECT_EQ(session.Exam.Examiner, "Kovács > Szabó");
 }
 
+// An opinion line that reads as a section tag would end the opinion on the
+// next load and turn the rest of it into the notebook: it is saved with a
+// blank before it, and the opinion and the notebook come back whole.
+TEST_F(RecordFile, OpinionLinesThatReadAsSectionTagsAreSavedWithABlankAndLoseNothing) {
+  session.CodeField = "K";
+  session.Exam.ExamCode = "K";
+  session.Exam.Opinion = {"első", "<notesz=", "<velem=K>", "utolsó"};
+  session.Exam.Notebook = {"jegyzet", "<velem=x>"};
+  WriteRecord(session, "K");
+  EXPECT_EQ(folder.Read("archivum/K.jb3").substr(folder.Read("archivum/K.jb3").find("<velem=K>\r\n")),
+            "<velem=K>\r\nels\xF5\r\n <notesz=\r\n "
+            "<velem=K>\r\nutols\xF3\r\n<notesz=K>\r\njegyzet\r\n<velem=x>\r\n");
+  session.Exam.Opinion.clear();
+  session.Exam.Notebook.clear();
+  ReadRecord(session, folder / "archivum/K.jb3");
+  EXPECT_EQ(session.Exam.Opinion, (std::vector<std::string>{"első", " <notesz=", " <velem=K>", "utolsó"}));
+  EXPECT_EQ(session.Exam.Notebook, (std::vector<std::string>{"jegyzet", "<velem=x>"}));
+}
+
 // A tab (or another control character) in the date or examiner line is the
 // record's text: it loads and saves unchanged, but is no field of the
 // statistics line.
@@ -389,8 +408,7 @@ TEST_F(RecordFile, FilesThatAreNoRecordsAreRefusedNamingTheFile) {
   std::string hugeName = RecordBytes("1 30 8 ", '1', {"HUGE"});
   hugeName.insert(7, std::string(17u << 20, 'N')); // a 17 MB name in line 1
   WriteArchive("HUGE.jb3", hugeName);
-  const std::string tooLarge =
-      "File too large (a record is a few kilobytes, at most 1 MB is read): " + archive + "HUGE.jb3";
+  const std::string tooLarge = "File too large (a record is read up to 16 MB): " + archive + "HUGE.jb3";
   struct Case {
     const char* file;
     std::string message;
@@ -458,6 +476,25 @@ TEST_F(RecordFile, RecordThatCannotBeWrittenIsNotScored) {
   EXPECT_FALSE(listed);
   EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
   EXPECT_FALSE(folder.Exists("aktualis/notesz.txt"));
+}
+
+TEST_F(RecordFile, ACodeThatIsNoPlainFileNameWritesNothing) {
+  // An installation one level down, so that no write can leave the test's folder.
+  session.ProgramFolder = folder / "inst/";
+  folder.MakeFolder("inst/archivum/sub");
+  for (const std::string code : {"../../x", "../x", "sub/x", "a\\b"}) {
+    session.CodeField = code;
+    session.Exam.ExamCode = code;
+    try {
+      WriteRecord(session, code);
+      ADD_FAILURE() << code << ": no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), "I/O error 123: " + folder / ("inst/archivum/" + code + ".jb3"))
+          << code;
+    }
+  }
+  for (const char* outside : {"x.jb3", "inst/x.jb3", "inst/archivum/sub/x.jb3", "inst/stat/_sum.dat"})
+    EXPECT_FALSE(folder.Exists(outside)) << outside;
 }
 
 } // namespace

@@ -58,8 +58,9 @@ TEST(ScaleItems, SplittingAKeyKeepsEveryPartAsItStands) {
 
 TEST(ScaleItems, AnItemIsListedUnderEveryScaleThatKeysItInScaleOrder) {
   const ScaleKeyStrings keys = BuildScaleKeyStrings(SmallKeys());
-  EXPECT_THAT(ScalesOfItem(keys, 7), ElementsAre("Do - nem igaz", "Cs - igaz"));
-  EXPECT_THAT(ScalesOfItem(keys, 12), ElementsAre("Do - igaz"));
+  EXPECT_THAT(ScalesOfItem(keys, 7),
+              ElementsAre(ItemScale{kScaleDO, "Do - nem igaz"}, ItemScale{kScaleCS, "Cs - igaz"}));
+  EXPECT_THAT(ScalesOfItem(keys, 12), ElementsAre(ItemScale{kScaleDO, "Do - igaz"}));
   // "1" is no row of "Do - igaz,3,12,45" although "12" begins with it.
   EXPECT_TRUE(ScalesOfItem(keys, 1).empty());
 }

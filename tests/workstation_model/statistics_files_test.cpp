@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 namespace pellix::test {
@@ -61,6 +62,51 @@ TEST_F(StatisticsFiles, AttachingTheOpenExaminationWritesTheDatedLayout) {
   EXPECT_EQ(Lines("stat/regi.dat"), (std::vector<std::string>{UndatedStatisticsHeader(), line}));
 }
 
+// The dialog's list may be older than the folder: the file as it is at the
+// click decides whether a header goes in and whether the code is there.
+TEST_F(StatisticsFiles, AttachingGoesByTheFileAsItIsNow) {
+  ReadRecord(session, Record("MINTA01"));
+  const std::string header = StatisticsHeader() + "\r\n";
+  const std::string line = StatisticsLine(session.Exam, session.Scores) + "\r\n";
+  struct Case {
+    const char* what;
+    std::optional<std::string> before; // nothing: no file
+    bool newFile;
+    bool attached;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a typed name whose file holds lines", "Kod\r\nX\t1\r\n", true, true, "Kod\r\nX\t1\r\n" + line},
+      {"a typed name whose file is empty", "", true, true, header + line},
+      {"a typed name whose file holds the code", "MINTA01\t1\r\n", true, false, "MINTA01\t1\r\n"},
+      {"a chosen file that has come to hold the code", "MINTA01\t1\r\n", false, false, "MINTA01\t1\r\n"},
+      {"a chosen file that is empty", "", false, true, line},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder / "stat/x.dat");
+    if (c.before)
+      folder.Write("stat/x.dat", *c.before);
+    sink.messages.clear();
+    EXPECT_EQ(AttachOpenExamination(session, folder / "stat/x.dat", c.newFile), c.attached) << c.what;
+    EXPECT_EQ(folder.Read("stat/x.dat"), c.after) << c.what;
+    EXPECT_EQ(sink.messages, c.attached ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"ilyen már van a célfájlban: MINTA01"})
+        << c.what;
+  }
+}
+
+// A new examination has no scores of its own (the reset leaves them 0): its
+// line would block the real one, which the code check then refuses.
+TEST_F(StatisticsFiles, AnExaminationWithoutAnswersIsNotAttached) {
+  session.Exam.ExamCode = "UJ1";
+  for (const bool newFile : {true, false}) {
+    sink.messages.clear();
+    EXPECT_FALSE(AttachOpenExamination(session, folder / "stat/x.dat", newFile));
+    EXPECT_EQ(sink.messages, std::vector<std::string>{kNothingToAttach});
+    EXPECT_FALSE(folder.Exists("stat/x.dat"));
+  }
+}
+
 TEST_F(StatisticsFiles, ANewFileHoldsTheUndatedHeaderAlone) {
   EXPECT_EQ(NewStatisticsFileState(session, "csoport"), NewFileState::Create);
   EXPECT_EQ(CreateUndatedStatisticsFile(session, "csoport"), "csoport.dat");
@@ -68,6 +114,11 @@ TEST_F(StatisticsFiles, ANewFileHoldsTheUndatedHeaderAlone) {
   // Existing, also in another letter case.
   EXPECT_EQ(NewStatisticsFileState(session, "csoport"), NewFileState::Exists);
   EXPECT_EQ(NewStatisticsFileState(session, "CSOPORT"), NewFileState::Exists);
+  // No name is no file: never the hidden ".dat".
+  EXPECT_EQ(NewStatisticsFileState(session, ""), NewFileState::NoName);
+  EXPECT_FALSE(CreateUndatedStatisticsFile(session, ""));
+  EXPECT_FALSE(folder.Exists("stat/.dat"));
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(StatisticsFiles, ANameLeadingOutOfTheFolderIsRefusedEverywhere) {
@@ -135,8 +186,7 @@ TEST_F(StatisticsFiles, ARecordWhoseScoringFailedGetsNoLine) {
 
   // The export, too.
   sink.messages.clear();
-  SaveExportList(session, {Record("MINTA02"), Record("MINTA03")});
-  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 2);
+  EXPECT_EQ(ExportRecordList(session, {Record("MINTA02"), Record("MINTA03")}), 2);
   const auto exported = Lines("stat/A_sum.dat");
   ASSERT_EQ(exported.size(), 2u);
   EXPECT_EQ(exported[0], StatisticsHeader());
@@ -154,9 +204,8 @@ TEST_F(StatisticsFiles, ARunThatFailsHasAppendedNothingAndARetryDoublesNothing) 
     EXPECT_THROW(AttachRecords(session, folder / "stat/cel.dat", records), FileError) << why;
     EXPECT_EQ(folder.Read("stat/cel.dat"), cel) << why;
     EXPECT_FALSE(session.GroupAttachActive);
-    SaveExportList(session, records);
     sink.messages.clear();
-    EXPECT_THROW(ExportRecordList(session, ExportListFile(session)), FileError) << why;
+    EXPECT_THROW(ExportRecordList(session, records), FileError) << why;
     EXPECT_EQ(folder.Read("stat/A_sum.dat"), sum) << why;
     EXPECT_TRUE(sink.messages.empty()) << why; // no closing message
     EXPECT_FALSE(session.ListExportActive);
@@ -173,46 +222,48 @@ TEST_F(StatisticsFiles, ARunThatFailsHasAppendedNothingAndARetryDoublesNothing) 
   ::chmod((folder / "aktualis/velem.txt").c_str(), 0644);
   AttachRecords(session, folder / "stat/cel.dat", records);
   EXPECT_EQ(Lines("stat/cel.dat").size(), 4u);
-  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 3);
+  EXPECT_EQ(ExportRecordList(session, records), 3);
   EXPECT_EQ(Lines("stat/A_sum.dat").size(), 5u);
 }
 
 TEST_F(StatisticsFiles, ExportWritesOneHeaderARunAndStartsTheRunningFileAfresh) {
   folder.Write("stat/_sum.dat", StatisticsHeader() + "\r\nREGI\t1\r\n");
-  // MINTA02 again, from a copy without a date tag: it takes MINTA04's date.
+  // MINTA02 again, from a copy without a date tag: its date is empty, never
+  // MINTA04's.
   std::string undated = folder.Read("archivum/MINTA02.jb3");
   const auto tag = undated.find("<date=");
   undated.erase(tag, undated.find("\r\n", tag) + 2 - tag);
   folder.Write("masik/MINTA02.jb3", undated);
   const std::vector<std::string> records = {Record("MINTA01"), Record("MINTA03"), Record("MINTA04"),
                                             folder / "masik/MINTA02.jb3"};
+  const Session fresh = session;
   SaveExportList(session, records);
   EXPECT_EQ(folder.Read("sum.list"), JoinLinesCrLf(records));
 
-  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 4);
+  EXPECT_EQ(ExportRecordList(session, records), 4);
   EXPECT_EQ(sink.messages, std::vector<std::string>{"4" + kExportDone});
   EXPECT_FALSE(session.ListExportActive);
   EXPECT_EQ(session.Exam.ExamCode, "MINTA02");
   EXPECT_TRUE(MatchesGolden(folder.Read("stat/A_sum.dat"), "workstation_model/A_sum.dat"));
-  // Each line is what loading the records one by one gives (dates included).
+  // Each line is what loading the record alone gives (dates included).
   const auto lines = Lines("stat/A_sum.dat");
   ASSERT_EQ(lines.size(), 5u);
-  Session single = session;
   for (std::size_t i = 0; i < records.size(); ++i) {
+    Session single = fresh;
     ReadRecord(single, records[i]);
     EXPECT_EQ(lines[i + 1], StatisticsLine(single.Exam, single.Scores));
   }
+  EXPECT_EQ(lines[4].substr(0, 9), "MINTA02\t\t"); // the empty date
   // stat/_sum.dat: the header and one line per exported code.
   const auto sum = Lines("stat/_sum.dat");
   ASSERT_EQ(sum.size(), 5u);
   EXPECT_EQ(FirstTabField(sum[4]), "MINTA02");
 
   // The next run appends under a second header; an empty list writes nothing.
-  ExportRecordList(session, ExportListFile(session));
+  ExportRecordList(session, records);
   EXPECT_EQ(Lines("stat/A_sum.dat").size(), 10u);
-  SaveExportList(session, {});
   sink.messages.clear();
-  EXPECT_EQ(ExportRecordList(session, ExportListFile(session)), 0);
+  EXPECT_EQ(ExportRecordList(session, {}), 0);
   EXPECT_EQ(Lines("stat/A_sum.dat").size(), 10u);
   EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
   EXPECT_EQ(sink.messages, std::vector<std::string>{"0" + kExportDone});

@@ -86,13 +86,45 @@ TEST(X11Keys, HeldArrowAnswersOneItemUnderTheServersAutoRepeat) {
       << "2: the window did not get the keyboard, 1: not one item for the hold and one for the tap";
 }
 
-TEST(X11Windows, ClosingAChainOfModalWindowsGivesTheKeyboardBackToTheMainWindow) {
-  if (!std::filesystem::exists(kWindowManager))
-    GTEST_SKIP() << "no window manager (openbox) installed";
-  const int result = RunProbe(PELLIX_FOCUS_RETURN_PROBE, true);
+TEST(X11Keys, APressAfterAReleaseThatWentAstrayActsOnceTheProgramHasTheKeyboardAgain) {
+  const int result = RunProbe(PELLIX_LOST_RELEASE_PROBE);
   if (result < 0)
     GTEST_SKIP() << "Xvfb is not installed or did not start";
-  EXPECT_EQ(result, 0) << "2: the chain did not start, 1: no window had the keyboard after a round";
+  EXPECT_EQ(result, 0) << "2: no detectable auto-repeat, 1: the press was taken for a repeat";
+}
+
+// Runs a probe under the window manager and expects exit code 0; skips where
+// the window manager or the server is missing.
+void ExpectProbeUnderWindowManager(const char* probe, const char* codes) {
+  if (!std::filesystem::exists(kWindowManager))
+    GTEST_SKIP() << "no window manager (openbox) installed";
+  const int result = RunProbe(probe, true);
+  if (result < 0)
+    GTEST_SKIP() << "Xvfb is not installed or did not start";
+  EXPECT_EQ(result, 0) << codes;
+}
+
+constexpr const char* kStepNamed = "the probe's output names the step that failed";
+
+TEST(X11Windows, ClosingAChainOfModalWindowsGivesTheKeyboardBackToTheMainWindow) {
+  ExpectProbeUnderWindowManager(PELLIX_FOCUS_RETURN_PROBE,
+                                "2: the chain did not start, 1: no window had the keyboard after a round");
+}
+
+TEST(X11Windows, TwoClientTestsAtTheComputerInOneRunEachEndWithTheMainWindowUsable) {
+  ExpectProbeUnderWindowManager(PELLIX_CLIENT_TWO_TESTS_PROBE, kStepNamed);
+}
+
+TEST(X11Windows, ABookletTestAndTwoTestsAtTheComputerEachEndWithTheExaminersMainWindowUsable) {
+  ExpectProbeUnderWindowManager(PELLIX_EXAMINER_TESTS_PROBE, kStepNamed);
+}
+
+TEST(X11Windows, FocusAndTheRightButtonMoveNoItemOfTheScaleItemsViewer) {
+  ExpectProbeUnderWindowManager(PELLIX_VIEWER_CHOICE_PROBE, kStepNamed);
+}
+
+TEST(X11Windows, AModalWindowComesUpInFrontOfAWindowThatStaysOnTop) {
+  ExpectProbeUnderWindowManager(PELLIX_MODAL_IN_FRONT_PROBE, kStepNamed);
 }
 
 } // namespace

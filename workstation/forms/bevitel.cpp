@@ -22,6 +22,14 @@ TBevitelForm::TBevitelForm(pellix::Session& session, QWidget* parent)
   // A new examination: the list shows the reset answers.
   examinationReset_ =
       session_.Events.Subscribe(pellix::ModelEvent::ExaminationReset, [this] { RebuildAnswerList(); });
+  // The results come once this window is off the screen, so that the test
+  // never looks still open behind them.
+  connect(this, &QDialog::finished, this, pellix::ui::Guard([this] {
+            if (!diagramsAfterClose_)
+              return;
+            diagramsAfterClose_ = false;
+            emit diagramsRequested();
+          }));
 }
 
 void TBevitelForm::ShowInstructions() { emit instructionsRequested(); }
@@ -41,13 +49,9 @@ void TBevitelForm::SpeedButton8Click() {
 
 void TBevitelForm::FormCloseQuery(bool& canClose) {
   canClose = session_.BookletMode;
-  // The examined person leaves only with the program password; a right one
-  // also brings the main window back.
-  if (!canClose) {
-    session_.PasswordAccepted = false;
-    emit passwordRequested();
-    canClose = session_.PasswordAccepted;
-  }
+  // The examined person leaves only with the program password.
+  if (!canClose)
+    canClose = passwordPrompt_ && passwordPrompt_();
   if (canClose)
     canClose = SaveRecordOrLeaveUnsaved();
 }
@@ -71,6 +75,6 @@ void TBevitelForm::FormClose() {
   if (session_.WizardStep == 2) {
     emit guideMoved(pellix::MoveGuide(session_.WizardStep, pellix::GuideEvent::AnswerWindowClosed));
   } else {
-    emit diagramsRequested();
+    diagramsAfterClose_ = true;
   }
 }

@@ -13,6 +13,8 @@
 #include "workstation/model/guide.h"
 #include "workstation/model/model_events.h"
 
+#include <functional>
+
 namespace pellix {
 struct Session;
 }
@@ -22,16 +24,19 @@ class TBevitelForm : public pellix::AnswerWindow {
 public:
   explicit TBevitelForm(pellix::Session& session, QWidget* parent = nullptr);
 
+  // Asks the program password modally and returns whether it was given; the
+  // wiring sets it. Without one the examined person cannot leave.
+  void SetPasswordPrompt(std::function<bool()> prompt) { passwordPrompt_ = std::move(prompt); }
+
 signals:
   void instructionsRequested();    // modal
   void keyHelpRequested();         // modal
   void endOfTestNoticeRequested(); // modal
   void postTestRefreshRequested();
   void postTestCloseRequested();
-  // The password prompt, modal; the answer is the session's PasswordAccepted.
-  void passwordRequested();
   void backgroundCloseRequested();
-  // The diagram window, modal: the close shows the results unless the guide runs.
+  // The diagram window, modal: the close shows the results unless the guide
+  // runs, once this window is hidden.
   void diagramsRequested();
   // The window's close moved the guide; the main window shows the move.
   void guideMoved(const pellix::GuideMove& move);
@@ -51,5 +56,7 @@ private:
   bool SaveRecordOrLeaveUnsaved();
 
   pellix::Session& session_;
+  std::function<bool()> passwordPrompt_;
   pellix::Subscription examinationReset_;
+  bool diagramsAfterClose_ = false;
 };

@@ -67,10 +67,11 @@ void TDatCsinalForm::SpeedButton1Click() {
 }
 
 void TDatCsinalForm::BitBtn1Click() {
-  pellix::SaveExportList(session_, pellix::ListRows(*ui_->ListBox1));
+  const std::vector<std::string> records = pellix::ListRows(*ui_->ListBox1);
+  pellix::SaveExportList(session_, records);
   // A record that cannot be read stops the export with its error; the
   // program then goes on and this dialog stays open.
-  pellix::ExportRecordList(session_, pellix::ExportListFile(session_));
+  pellix::ExportRecordList(session_, records);
   pellix::ui::Services().EndProgram();
   accept();
 }

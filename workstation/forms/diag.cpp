@@ -8,6 +8,7 @@
 #include "platform/ui/services.h"
 #include "platform/ui/shape.h"
 #include "workstation/forms/diagram_pictures.h"
+#include "workstation/model/current_work.h"
 #include "workstation/model/results.h"
 #include "workstation/model/session.h"
 
@@ -28,11 +29,10 @@ constexpr int kClientWidth = 631;
 constexpr int kClientHeight = 453;
 constexpr int kLabel1Top = 383;
 
-// The background pictures and the bitmaps saved from them, page by page.
+// The background pictures, page by page; the bitmaps drawn on them are
+// pellix::kDiagramBitmaps.
 constexpr const char* kBackgrounds[] = {"pictures/p_diag.bmp", "pictures/p_diag2.bmp",
                                         "pictures/p_diag3.bmp"};
-constexpr const char* kSavedPictures[] = {"aktualis/Akt_Diag.bmp", "aktualis/Akt_Di_2.bmp",
-                                          "aktualis/Akt_Di_3.bmp"};
 
 // The controls' names: page 1 bars Shape16..Shape36, page 2 bars
 // Shape1..Shape15, the dots of the pairs 1..6 and their question marks.
@@ -280,7 +280,7 @@ void TDiagForm::DrawBarPage(int page, std::span<const pellix::BarColumn> columns
   pellix::DrawScoreBars(picture, columns, session_.Scores, style_, outlineWidth);
   pellix::DrawValueLabels(picture, columns, session_.Scores);
   ShowPicture(page);
-  pellix::ui::SaveBitmap(picture, session_.Path(kSavedPictures[page - 1]));
+  pellix::ui::SaveBitmap(picture, session_.Path(pellix::kDiagramBitmaps.at(page - 1).path));
 }
 
 void TDiagForm::DrawPairPage(const std::string& header) {
@@ -295,7 +295,7 @@ void TDiagForm::DrawPairPage(const std::string& header) {
     pellix::DrawPairDot(picture, at);
   }
   ShowPicture(3);
-  pellix::ui::SaveBitmap(picture, session_.Path(kSavedPictures[2]));
+  pellix::ui::SaveBitmap(picture, session_.Path(pellix::kDiagramBitmaps[2].path));
 }
 
 void TDiagForm::ShowPicture(int page) {

@@ -2,12 +2,13 @@
 // question mark shows its prepared text beside it, the mouse over a page 1 bar
 // shows the raw score, and each memo's menu copies its text for the notebook.
 
+#include "workstation/forms/diag.h"
+
 #include "platform/text/files.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_lines.h"
 #include "platform/ui/services.h"
 #include "platform/ui/shape.h"
-#include "workstation/forms/diag.h"
 #include "workstation/model/help_texts.h"
 #include "workstation/model/session.h"
 

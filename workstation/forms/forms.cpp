@@ -1,6 +1,7 @@
 #include "workstation/forms/forms.h"
 
 #include "platform/ui/error_box.h"
+#include "platform/ui/window_wiring.h"
 #include "shared/answer_entry_start.h"
 #include "shared/befejez.h"
 #include "shared/bevhelp.h"
@@ -47,11 +48,9 @@
 namespace pellix {
 namespace {
 
-// The usual creator: the window class takes the session and its parent.
-template <typename Window, Window* Forms::*Slot>
-void Create(Session& session, Forms& forms, QWidget* parent) {
-  forms.*Slot = new Window(session, parent);
-}
+using ui::Call;
+using ui::Create;
+using ui::Wire;
 
 // The notice box lives in shared/ (the client has it too) and needs no session.
 void CreateProgHibaForm(Session&, Forms& forms, QWidget* parent) {
@@ -70,21 +69,6 @@ void CreateStatMutatForm(Session&, Forms& forms, QWidget* parent) {
 // Each function connects the signals of one window. The window a signal
 // addresses is looked up when the signal fires: it may come later in the
 // start order, and a test may leave it out.
-
-// Runs a row's wiring when its window exists.
-template <auto Slot, auto Connect> void Wire(Forms& forms) {
-  if (auto* window = forms.*Slot)
-    Connect(*window, forms);
-}
-
-// A slot for QObject::connect: calls method with the signal's arguments on the
-// window in forms.*slot, when that window exists.
-template <typename Window, typename Method> auto Call(Forms& forms, Window* Forms::*slot, Method method) {
-  return [&forms, slot, method](const auto&... args) {
-    if (Window* window = forms.*slot)
-      (window->*method)(args...);
-  };
-}
 
 // The help window with a text, modally or without waiting (beside the modal
 // dialog that asked for it).
@@ -139,11 +123,9 @@ void ConnectMainForm(TMainForm& main, Forms& forms) {
   QObject::connect(&main, &TMainForm::exportRequested, &main,
                    Call(forms, &Forms::DatCsinalForm, &Form::ShowModal));
   // While the prompt is already asking (the answer window's exit), the key
-  // waits for that answer.
-  QObject::connect(&main, &TMainForm::hotKeyPasswordRequested, &main, [&forms] {
-    if (forms.JelszoForm && !forms.JelszoForm->isVisible())
-      forms.JelszoForm->AskKeepingWindows();
-  });
+  // gets no answer of its own. A right answer keeps the test's windows.
+  main.SetHotKeyPasswordPrompt(
+      [&forms] { return forms.JelszoForm && !forms.JelszoForm->isVisible() && forms.JelszoForm->Ask(); });
 }
 
 void ConnectBevitelForm(TBevitelForm& answers, Forms& forms) {
@@ -158,8 +140,15 @@ void ConnectBevitelForm(TBevitelForm& answers, Forms& forms) {
                    Call(forms, &Forms::UtotesztForm, &TUtotesztForm::Refresh));
   QObject::connect(&answers, &TBevitelForm::postTestCloseRequested, &answers,
                    Call(forms, &Forms::UtotesztForm, &Form::CloseForm));
-  QObject::connect(&answers, &TBevitelForm::passwordRequested, &answers,
-                   Call(forms, &Forms::JelszoForm, &Form::ShowModal));
+  // A right password at the exit of a test at the computer brings back the
+  // main window that the test hid.
+  answers.SetPasswordPrompt([&forms] {
+    if (!forms.JelszoForm || !forms.JelszoForm->Ask())
+      return false;
+    if (forms.MainForm)
+      forms.MainForm->show();
+    return true;
+  });
   QObject::connect(&answers, &TBevitelForm::backgroundCloseRequested, &answers,
                    Call(forms, &Forms::HatterForm, &Form::CloseForm));
   QObject::connect(&answers, &TBevitelForm::guideMoved, &answers,
@@ -228,13 +217,6 @@ void ConnectUjStatForm(TUjStatForm& dialog, Forms& forms) {
                    Call(forms, &Forms::CsopCsatForm, &TCsopCsatForm::SetTargetName));
 }
 
-void ConnectJelszoForm(TJelszoForm& prompt, Forms& forms) {
-  // A right password at the answer window's exit brings back the main
-  // window that the test at the computer hid.
-  QObject::connect(&prompt, &TJelszoForm::passwordAccepted, &prompt,
-                   Call(forms, &Forms::MainForm, &QWidget::show));
-}
-
 void ConnectMegnyitForm(TMegnyitForm& dialog, Forms& forms) {
   // The record's personal-data dialog shows on top of the open-record dialog.
   QObject::connect(&dialog, &TMegnyitForm::recordChosen, &dialog,
@@ -298,12 +280,7 @@ void ConnectEzAzForm(TEzAzForm& notice, Forms& forms) {
 
 // --- Start-up order ---------------------------------------------------------
 
-struct StartRow {
-  int number;
-  const char* window;
-  WindowCreator create;
-  WindowWiring wire; // nullptr: the window sends no signal to another
-};
+using StartRow = ui::StartRow<Session, Forms>;
 
 // Start-up order. A window's creation may rely on the windows above it (the
 // personal-data and open-record dialogs on the ProgramFolder that the main
@@ -316,7 +293,7 @@ constexpr StartRow kStartOrder[] = {
     {4, "InstrukForm", CreateInstrukForm, nullptr},
     {5, "FigyForm", CreateFigyForm, nullptr},
     {6, "SzemAd", Create<TSzemAd, &Forms::SzemAd>, Wire<&Forms::SzemAd, ConnectSzemAd>},
-    {7, "JelszoForm", Create<TJelszoForm, &Forms::JelszoForm>, Wire<&Forms::JelszoForm, ConnectJelszoForm>},
+    {7, "JelszoForm", Create<TJelszoForm, &Forms::JelszoForm>, nullptr},
     {8, "HatterForm", CreateHatterForm, nullptr},
     {9, "ProgHibaForm", CreateProgHibaForm, nullptr},
     {10, "DiagForm", Create<TDiagForm, &Forms::DiagForm>, Wire<&Forms::DiagForm, ConnectDiagForm>},
@@ -377,19 +354,15 @@ void ConnectWindows(Forms& forms) {
 }
 
 ProgramWindows::ProgramWindows(Session& session, CommandLine commandLine) {
-  Forms& forms = forms_;
-  for (const StartRow& row : kStartOrder) {
-    ui::RunGuarded([&] { row.create(session, forms, forms.MainForm); });
-    if (row.wire)
-      row.wire(forms);
-    if (row.number == 1) {
-      assert(forms.MainForm);
-      main_.reset(forms.MainForm);
+  ui::StartWindows<&Forms::MainForm>(kStartOrder, session, forms_, [&](int number) {
+    if (number == 1) {
+      assert(forms_.MainForm);
+      main_.reset(forms_.MainForm);
       main_->SetCommandLine(commandLine);
     }
-    if (row.number == kPasswordStepAfter)
+    if (number == kPasswordStepAfter)
       ui::RunGuarded([&] { PasswordStep(session, commandLine, *main_); });
-  }
+  });
 }
 
 ProgramWindows::~ProgramWindows() {

@@ -11,18 +11,10 @@
 // function. The wiring functions in forms.cpp connect them; model events go
 // through session.Events (workstation/model/model_events.h).
 //
-// Adding a window (one row of the start-order table in forms.cpp):
-//   1. The window class takes the session and a parent:
-//        TBevitelForm(pellix::Session& session, QWidget* parent = nullptr);
-//   2. In forms.cpp include its header and replace the nullptr of its row with
-//        Create<TBevitelForm, &Forms::BevitelForm>
-//      (a window with another constructor gives a function of its own, of the
-//      type WindowCreator).
-//   3. When the window sends signals, give its row a wiring function that
-//      connects them (see ConnectSzemAd); a window that others open gets a
-//      request signal in each opener and a line in the opener's wiring.
-// The pointer below is already declared; it stays nullptr until that row
-// creates the window, so the wiring looks it up when a signal fires.
+// Adding a window: its slot below, its row in the start-order table of
+// forms.cpp (and the count check under it), its wiring function there; the
+// steps, the ui::Form hooks and its tests are in ARCHITECTURE.md, "Adding a
+// window". Rows, creators and wiring use platform/ui/window_wiring.h.
 //
 // Every window but the main window gets the main window as its parent: it is
 // centred over it, stays in front of it and is deleted with it.

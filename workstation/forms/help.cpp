@@ -3,13 +3,10 @@
 #include "platform/text/files.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_lines.h"
+#include "shared/model/help_caption.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
-
-QString HelpCaption(const std::string& path) {
-  return QStringLiteral("Pellix súgó: ") + QString::fromStdString(path);
-}
 
 THelpForm::THelpForm(pellix::Session&, QWidget* parent) : Form(parent) {
   setObjectName(QStringLiteral("HelpForm"));
@@ -48,7 +45,7 @@ void THelpForm::ShowHelp(const std::string& path, bool modal) {
 
 void THelpForm::FormShow() {
   Memo1->clear();
-  setWindowTitle(HelpCaption(helpTextFile_));
+  setWindowTitle(QString::fromStdString(pellix::HelpCaption(helpTextFile_)));
   if (pellix::FileExists(helpTextFile_))
     pellix::ui::SetMemoLines(*Memo1, pellix::ReadTextLines(helpTextFile_));
 }

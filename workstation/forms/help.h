@@ -13,9 +13,6 @@ namespace pellix {
 struct Session;
 }
 
-// The caption of the help windows: "Pellix súgó: " + the text's full path.
-QString HelpCaption(const std::string& path);
-
 class THelpForm : public pellix::ui::Form {
   Q_OBJECT
 public:

@@ -23,16 +23,14 @@ TJelszoForm::TJelszoForm(pellix::Session& session, QWidget* parent)
 
 TJelszoForm::~TJelszoForm() = default;
 
-bool TJelszoForm::AskKeepingWindows() {
-  keepingWindows_ = true;
+bool TJelszoForm::Ask() {
   ShowModal();
-  keepingWindows_ = false;
-  return session_.PasswordAccepted;
+  return accepted_;
 }
 
 void TJelszoForm::FormShow() {
   // Only an answer given in this showing counts.
-  session_.PasswordAccepted = false;
+  accepted_ = false;
 }
 
 void TJelszoForm::FormActivate() {
@@ -54,15 +52,10 @@ bool TJelszoForm::eventFilter(QObject* watched, QEvent* event) {
 void TJelszoForm::BitBtn1Click() {
   if (!isVisible())
     return;
-  if (session_.ProgramPassword.Matches(ui_->MaskEdit1->text().toStdString())) {
-    session_.PasswordAccepted = true;
-    ui_->MaskEdit1->clear();
+  accepted_ = session_.ProgramPassword.Matches(ui_->MaskEdit1->text().toStdString());
+  ui_->MaskEdit1->clear();
+  if (accepted_)
     accept();
-    if (!keepingWindows_)
-      emit passwordAccepted();
-  } else {
-    session_.PasswordAccepted = false;
-    ui_->MaskEdit1->clear();
+  else
     reject();
-  }
 }

@@ -2,7 +2,8 @@
 // The password prompt "Jogosultság ellenőrzése": the answer window asks it
 // before the examined person may leave a test at the computer, and the hot key
 // Ctrl+Shift+F10 asks it while the examiner is not in charge. Enter anywhere
-// in the window acts as OK. A wrong answer empties the field and closes.
+// in the window acts as OK. A wrong answer empties the field and closes. The
+// answer is Ask's return value; the wiring hands it to whoever asked.
 
 #include "platform/ui/form.h"
 
@@ -21,14 +22,9 @@ public:
   explicit TJelszoForm(pellix::Session& session, QWidget* parent = nullptr);
   ~TJelszoForm() override;
 
-  // Shows the prompt modally without passwordAccepted (the hot key's use: the
-  // hidden main window stays hidden); true when the password was given.
-  bool AskKeepingWindows();
-
-signals:
-  // A right password closed a plain showing (ShowModal): the examined
-  // person's exit is approved, and the program's main window comes back.
-  void passwordAccepted();
+  // Shows the prompt modally; true when the program password was given in
+  // this showing, false for a wrong answer or a close without one.
+  bool Ask();
 
 protected:
   void FormShow() override;
@@ -40,5 +36,5 @@ private:
 
   pellix::Session& session_;
   std::unique_ptr<Ui::TJelszoForm> ui_;
-  bool keepingWindows_ = false;
+  bool accepted_ = false;
 };

@@ -395,14 +395,8 @@ void TMainForm::HotKeyPressed() {
   } release{hotKeyBusy_};
   // Neither an unknown user nor the examined person may reach the archive
   // export, which also ends the program.
-  if (HotKeyNeedsPassword()) {
-    // The prompt answers in the session; while it is already asking (the
-    // answer window's exit), the key waits for that answer.
-    session_.PasswordAccepted = false;
-    emit hotKeyPasswordRequested();
-    if (!session_.PasswordAccepted)
-      return;
-  }
+  if (HotKeyNeedsPassword() && !(hotKeyPasswordPrompt_ && hotKeyPasswordPrompt_()))
+    return;
   emit exportRequested();
 }
 

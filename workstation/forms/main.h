@@ -14,6 +14,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QButtonGroup;
@@ -50,6 +51,10 @@ public:
   // The three test commands' requests for the background, post-test and
   // answer windows.
   pellix::AnswerEntryStart& AnswerEntry() const { return *answerEntry_; }
+  // The hot key's password prompt: asks the program password modally and
+  // returns whether it was given; the wiring sets it. Without one the key
+  // does nothing while the examiner is not in charge.
+  void SetHotKeyPasswordPrompt(std::function<bool()> prompt) { hotKeyPasswordPrompt_ = std::move(prompt); }
 
   // Loads a record file into the open examination, sets the caption and shows
   // its personal data (unless a batch flag is set).
@@ -88,9 +93,6 @@ signals:
   void itemViewerRequested();              // "mutasd a skálaitem-eket!", not modal
   void leaderScalesRequested();            // "V1..V6", modal, after a successful scoring
   void wordHandOverRequested();            // "nyomtatás WinWord-del" / "szerkeszt", not modal
-  // The hot key's password prompt, unless it is already asking; the answer
-  // is the session's PasswordAccepted.
-  void hotKeyPasswordRequested();
   // The statistics dialogs, modal: "aktuális jkv. csatolása", "régi jkv-ek
   // csoportos csatolása", and the hot key's export of a record list.
   void statisticsRequested();
@@ -165,6 +167,7 @@ private:
   pellix::CommandLine commandLine_;
   bool loggedIn_ = false;
   bool hotKeyBusy_ = false;
+  std::function<bool()> hotKeyPasswordPrompt_;
   pellix::GuideBlink blink_;
   QHash<const QToolButton*, QString> captions_; // each tool button's caption, which the blink restores
 

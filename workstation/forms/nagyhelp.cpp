@@ -2,7 +2,7 @@
 
 #include "platform/text/files.h"
 #include "platform/ui/memo_lines.h"
-#include "workstation/forms/help.h"
+#include "shared/model/help_caption.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -26,6 +26,6 @@ void TNagyHelpForm::ShowHelpFile(const std::string& path) {
   const std::vector<std::string> lines = pellix::ReadTextLines(path);
   bigHelpTextFile_ = path;
   pellix::ui::SetMemoLines(*Memo1, lines);
-  setWindowTitle(HelpCaption(path));
+  setWindowTitle(QString::fromStdString(pellix::HelpCaption(path)));
   ShowNonModal();
 }

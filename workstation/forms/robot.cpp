@@ -21,10 +21,11 @@ TRobotForm::~TRobotForm() = default;
 
 void TRobotForm::BitBtn1Click() {
   // A failure stops the run where it is: the window stays open.
-  pellix::CollectLiterature(session_,
-                            {ui_->CheckBox1->isChecked(), ui_->CheckBox2->isChecked(),
-                             ui_->CheckBox3->isChecked(), ui_->CheckBox4->isChecked()},
-                            CopyToClipboard);
+  if (!pellix::CollectLiterature(session_,
+                                 {ui_->CheckBox1->isChecked(), ui_->CheckBox2->isChecked(),
+                                  ui_->CheckBox3->isChecked(), ui_->CheckBox4->isChecked()},
+                                 CopyToClipboard))
+    return; // nothing to collect: the window stays open
   CloseForm();
   emit collected();
 }

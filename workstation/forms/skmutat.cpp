@@ -1,5 +1,6 @@
 #include "workstation/forms/skmutat.h"
 
+#include "core/scale_table.h"
 #include "platform/text/errors.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/hotkey.h"
@@ -29,65 +30,49 @@ using pellix::KeyDirection;
 
 namespace {
 
-struct BaseButton {
-  const char* name;
-  const char* caption;
-  const char* hint;
-};
-
-// The base-scale buttons in the order of their tags 1..21 (ScaleOrder).
-constexpr BaseButton kBaseButtons[pellix::kBaseScaleCount] = {
-    {"SpeedButton1", "Do", "Do: Dominancia"},
-    {"SpeedButton2", "Cs", "Cs: Státus elérésére való képesség"},
-    {"SpeedButton5", "Sy", "Sy: Szociabilitás"},
-    {"SpeedButton9", "Sp", "Sp: Szociális fellépés"},
-    {"SpeedButton13", "Sa", "Sa: Önelfogadás"},
-    {"SpeedButton17", "Wb", "Wb: Jó közérzet"},
-    {"SpeedButton16", "An", "An: Szorongás"},
-    {"SpeedButton15", "Re", "Re: Felelősségtudat"},
-    {"SpeedButton14", "So", "So: Szocializáltság"},
-    {"SpeedButton12", "Sc", "Sc: Önkontroll"},
-    {"SpeedButton11", "To", "To: Tolerancia"},
-    {"SpeedButton10", "Es", "Es: Énerő"},
-    {"SpeedButton8", "Gi", "Gi: Jó benyomás keltés"},
-    {"SpeedButton7", "Cm", "Cm: Közösségiség"},
-    {"SpeedButton6", "Ac", "Ac: Teljesítményelérés konformizmus útján"},
-    {"SpeedButton4", "Ai", "Ai: Teljesítményelérés függetlenség útján"},
-    {"SpeedButton3", "Ie", "Ie: Intellektuális hatékonyság"},
-    {"SpeedButton21", "Py", "Py: Pszichológiai érzék"},
-    {"SpeedButton20", "Em", "Em: Empátia"},
-    {"SpeedButton19", "Fx", "Fx: Flexibilitás"},
-    {"SpeedButton18", "Fe", "Fe: Nőiesség"},
-};
-
-struct DerivedButton {
-  const char* name;
-  const char* caption;
-  const char* hint;
-  std::initializer_list<int> blueScales; // the base scales it turns blue
-};
-
-// The derived-scale buttons in the order of their tags 22..36 (ScaleOrder).
-const DerivedButton kDerivedButtons[] = {
-    {"SpeedButton25", "F1: Stab", "F1 faktor: Stabilitás-Emocionalitás (SC, GI, WB, TO)", {10, 13, 6, 11}},
-    {"SpeedButton24", "F2: Extr", "F2 faktor: Extraverzió-Introverzió (SY, DO, SA, CS, SP)", {3, 1, 5, 2, 4}},
-    {"SpeedButton23", "F3: Konv", "F3 faktor: Konvencionalitás (CM, FE)", {14, 21}},
-    {"SpeedButton36", "F4: Rug", "F4 faktor: Függetlenség, eredetiség (FX, AI, PY)", {20, 16, 18}},
-    {"SpeedButton30", "V1", "V1: Irányítókészség (DO, CS, SA)", {1, 2, 5}},
-    {"SpeedButton29", "V2", "V2: Frusztráció-tolerancia (WB, SC, TO)", {6, 10, 11}},
-    {"SpeedButton28", "V3", "V3: Szociabilitás (SY, SP, GI)", {3, 4, 13}},
-    {"SpeedButton27", "V4", "V4: Felelősségtudat (RE, SO, CM)", {8, 9, 14}},
-    {"SpeedButton26", "V5", "V5: Teljesítményigény (AC, AI, IE)", {15, 16, 17}},
-    {"SpeedButton22", "V6", "V6: Rugalmasság (PY, FX, FE)", {18, 20, 21}},
-    {"SpeedButton35", "BF1", "BF1: Szociális hatékonyság (DO, SA, SP, CS)", {1, 5, 4, 2}},
-    {"SpeedButton34", "BF2", "BF2: Szeretet (GI, EM, SY, PY)", {13, 19, 3, 18}},
-    {"SpeedButton32", "BF3", "BF3: Lelkiismeretesség (AC, SO, RE, CM)", {15, 9, 8, 14}},
-    {"SpeedButton33", "BF4", "BF4: Emocionális kontroll (ES, SC, TO, - AN)", {12, 10, 11, 7}},
-    {"SpeedButton31", "BF5", "BF5: Intellektus (IE, FX, AI, FE)", {17, 20, 16, 21}},
-};
-static_assert(std::size(kDerivedButtons) == pellix::kScaleCount - pellix::kBaseScaleCount);
+// The component names of the scale buttons by tag (ScaleOrder): the 21 base
+// scales in the first row, the 15 derived scales in the second. Captions,
+// hints and the derived scales' makeup come from the scale table.
+constexpr const char* kButtonNames[pellix::kScaleCount + 1] = {"",
+                                                               "SpeedButton1",
+                                                               "SpeedButton2",
+                                                               "SpeedButton5",
+                                                               "SpeedButton9",
+                                                               "SpeedButton13",
+                                                               "SpeedButton17",
+                                                               "SpeedButton16",
+                                                               "SpeedButton15",
+                                                               "SpeedButton14",
+                                                               "SpeedButton12",
+                                                               "SpeedButton11",
+                                                               "SpeedButton10",
+                                                               "SpeedButton8",
+                                                               "SpeedButton7",
+                                                               "SpeedButton6",
+                                                               "SpeedButton4",
+                                                               "SpeedButton3",
+                                                               "SpeedButton21",
+                                                               "SpeedButton20",
+                                                               "SpeedButton19",
+                                                               "SpeedButton18",
+                                                               "SpeedButton25",
+                                                               "SpeedButton24",
+                                                               "SpeedButton23",
+                                                               "SpeedButton36",
+                                                               "SpeedButton30",
+                                                               "SpeedButton29",
+                                                               "SpeedButton28",
+                                                               "SpeedButton27",
+                                                               "SpeedButton26",
+                                                               "SpeedButton22",
+                                                               "SpeedButton35",
+                                                               "SpeedButton34",
+                                                               "SpeedButton32",
+                                                               "SpeedButton33",
+                                                               "SpeedButton31"};
 
 const char* const kTagProperty = "tag";
+constexpr int kScaleRole = Qt::UserRole; // a ListBox3 row's scale
 const char* const kHintProperty = "hint";
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
@@ -98,8 +83,33 @@ void SetFontColor(QWidget& widget, const QColor& color) {
   widget.setPalette(palette);
 }
 
+// A list whose current row moves only by the user's choice: a left click or
+// a key. The toolkit's list makes its first row current when it gets the
+// focus without one (by Tab, or back from its pop-up menu); here it stays
+// without one, so that Down then chooses the first row. The right button
+// opens the pop-up menu and moves no row.
+class ChoiceList : public QListWidget {
+public:
+  using QListWidget::QListWidget;
+
+protected:
+  void focusInEvent(QFocusEvent* event) override {
+    const bool hadCurrent = currentIndex().isValid();
+    const QSignalBlocker quiet(this);
+    QListWidget::focusInEvent(event);
+    if (!hadCurrent)
+      selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton)
+      QListWidget::mousePressEvent(event);
+    else
+      event->accept();
+  }
+};
+
 QListWidget* MakeList(const char* name, const QRect& geometry, QWidget* parent) {
-  auto* list = new QListWidget(parent);
+  auto* list = new ChoiceList(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setGeometry(geometry);
   return list;
@@ -163,12 +173,13 @@ TSkMutatForm::TSkMutatForm(pellix::Session& session, QWidget* parent) : Form(par
 }
 
 void TSkMutatForm::BuildScaleButtons() {
-  auto makeButton = [this](const char* name, const char* caption, const char* hint, int tag, QRect geometry) {
+  auto makeButton = [this](int tag, QRect geometry) {
+    const QString hint = QString::fromStdString(pellix::ScaleName(tag, pellix::ScaleNameUse::ItemViewerHint));
     auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QString::fromUtf8(caption));
-    button->setToolTip(QString::fromUtf8(hint));
-    button->setProperty(kHintProperty, QString::fromUtf8(hint));
+    button->setObjectName(QString::fromLatin1(kButtonNames[tag]));
+    button->setText(QString::fromUtf8(pellix::ScaleTable()[static_cast<std::size_t>(tag)].caption));
+    button->setToolTip(hint);
+    button->setProperty(kHintProperty, hint);
     button->setProperty(kTagProperty, tag);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -177,19 +188,14 @@ void TSkMutatForm::BuildScaleButtons() {
     button->installEventFilter(this);
     return button;
   };
-  for (int tag = pellix::kBaseScales.first; tag <= pellix::kBaseScales.last; ++tag) {
-    const BaseButton& b = kBaseButtons[tag - 1];
-    baseButtons_[static_cast<std::size_t>(tag)] =
-        makeButton(b.name, b.caption, b.hint, tag, QRect(6 + 36 * (tag - 1), 4, 36, 26));
-  }
-  int tag = pellix::kFactorScales.first;
-  for (const DerivedButton& b : kDerivedButtons) {
+  for (int tag = pellix::kBaseScales.first; tag <= pellix::kBaseScales.last; ++tag)
+    baseButtons_[static_cast<std::size_t>(tag)] = makeButton(tag, QRect(6 + 36 * (tag - 1), 4, 36, 26));
+  for (int tag = pellix::kFactorScales.first; tag <= pellix::kScaleCount; ++tag) {
     const int column = tag - pellix::kFactorScales.first;
     // The four factor captions are the longest.
     const int left = column < 4 ? 6 + 64 * column : 6 + 4 * 64 + 46 * (column - 4);
     const int width = column < 4 ? 64 : 46;
-    derivedButtons_.push_back(makeButton(b.name, b.caption, b.hint, tag, QRect(left, 32, width, 26)));
-    ++tag;
+    derivedButtons_.push_back(makeButton(tag, QRect(left, 32, width, 26)));
   }
 }
 
@@ -340,8 +346,8 @@ void TSkMutatForm::SpeedButton1Click(QToolButton* sender) {
 void TSkMutatForm::SpeedButton25Click(QToolButton* sender) {
   const int tag = sender->property(kTagProperty).toInt();
   ResetScaleButtonColors();
-  for (int scale : kDerivedButtons[tag - pellix::kFactorScales.first].blueScales)
-    SetFontColor(*baseButtons_[static_cast<std::size_t>(scale)], kBlue);
+  for (const pellix::ScaleTerm& term : pellix::ScaleTable()[static_cast<std::size_t>(tag)].Makeup())
+    SetFontColor(*baseButtons_[static_cast<std::size_t>(term.scale)], kBlue);
 }
 
 void TSkMutatForm::ShowItemHere(int item) {
@@ -368,7 +374,14 @@ void TSkMutatForm::ListBox2Click(int row) {
   session_.CurrentItem = row + 1;
   emit currentItemChanged();
   ShowItemHere(session_.CurrentItem);
-  pellix::SetListRows(*ListBox3, pellix::ScalesOfItem(keys_, session_.CurrentItem));
+  // Each row keeps its scale, which a click on it chooses.
+  const std::vector<pellix::ItemScale> scales = pellix::ScalesOfItem(keys_, session_.CurrentItem);
+  std::vector<std::string> labels;
+  for (const pellix::ItemScale& scale : scales)
+    labels.push_back(scale.label);
+  pellix::SetListRows(*ListBox3, labels);
+  for (std::size_t row = 0; row < scales.size(); ++row)
+    ListBox3->item(static_cast<int>(row))->setData(kScaleRole, scales[row].scale);
 }
 
 void TSkMutatForm::GoToItem(int item) {
@@ -399,11 +412,7 @@ void TSkMutatForm::plusznypClick(int row) {
 void TSkMutatForm::ListBox3Click(int row) {
   if (row < 0)
     return;
-  const QString code =
-      pellix::ui::ToQString(pellix::TextBeforeSpace(ListBox3->item(row)->text().toStdString()));
-  for (int scale = pellix::kBaseScales.first; scale <= pellix::kBaseScales.last; ++scale)
-    if (baseButtons_[static_cast<std::size_t>(scale)]->text() == code)
-      ChooseScale(scale);
+  ChooseScale(ListBox3->item(row)->data(kScaleRole).toInt());
   // The current item is marked in the lists of the chosen scale.
   const QListWidgetItem* current = ListBox2->currentItem();
   const QString item = current ? current->text() : QString();
@@ -490,9 +499,6 @@ bool TSkMutatForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
       if (list == igenBox || list == nemBox)
         CollectSource = list;
-      // The right button opens the list's menu and chooses no row.
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-        return true;
     } else if (event->type() == QEvent::MouseMove && list != plusznyp) {
       ListMouseMove(list);
     }

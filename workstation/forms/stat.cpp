@@ -11,6 +11,8 @@
 
 #include <QSignalBlocker>
 
+#include <optional>
+
 using pellix::ui::Guard;
 using pellix::ui::ToQString;
 
@@ -34,27 +36,36 @@ TStatForm::TStatForm(pellix::Session& session, QWidget* parent)
 
 TStatForm::~TStatForm() = default;
 
-void TStatForm::FormActivate() {
-  if (ui_->FileListBox1->FileName().isEmpty())
-    ui_->BitBtn1->setEnabled(false);
-  else
-    FileListBox1Click();
+void TStatForm::FormShow() {
+  // Files made since the last showing (stat/_sum.dat by the first scoring, a
+  // file of the group attach) are listed; the chosen file stays chosen.
+  ui_->FileListBox1->Update();
 }
+
+void TStatForm::FormActivate() { EnableForChoice(); }
 
 void TStatForm::RadioButton1Click() {
   ui_->FileListBox1->show();
   ui_->Panel1->hide();
+  EnableForChoice();
 }
 
 void TStatForm::RadioButton2Click() {
   ui_->FileListBox1->hide();
   ui_->Panel1->show();
   ui_->Edit1->setFocus();
+  EnableForChoice();
 }
 
-void TStatForm::FileListBox1Click() {
+void TStatForm::FileListBox1Click() { EnableForChoice(); }
+
+void TStatForm::EnableForChoice() {
+  if (!ui_->Panel1->isHidden()) {
+    EnableForName(ui_->Edit1->text());
+    return;
+  }
   const QString file = ui_->FileListBox1->FileName();
-  ui_->BitBtn1->setEnabled(!file.isEmpty() &&
+  ui_->BitBtn1->setEnabled(!ui_->FileListBox1->isHidden() && !file.isEmpty() &&
                            pellix::CodeAbsentInFile(session_.Exam.ExamCode, file.toStdString()));
 }
 
@@ -70,7 +81,7 @@ void TStatForm::Edit1Change() {
     ui_->Edit1->setFocus();
     ui_->Edit1->setCursorPosition(ui_->Edit1->text().size());
   }
-  EnableForName(ui_->Edit1->text());
+  EnableForChoice();
 }
 
 void TStatForm::EnableForName(const QString& name) {
@@ -86,20 +97,23 @@ void TStatForm::EnableForName(const QString& name) {
 }
 
 void TStatForm::BitBtn1Click() {
-  if (!ui_->Panel1->isHidden()) {
+  std::optional<std::string> path;
+  const bool newFile = !ui_->Panel1->isHidden();
+  if (newFile) {
     const QString name = ui_->Edit1->text();
     if (name.isEmpty())
       return;
-    const auto path = pellix::StatisticsFilePath(session_, (name + QStringLiteral(".dat")).toStdString());
-    if (!path)
-      return;
-    pellix::AttachOpenExamination(session_, *path, true);
-    ui_->FileListBox1->Update(); // the new file is listed
-  } else {
-    const QString file = ui_->FileListBox1->FileName();
-    if (ui_->FileListBox1->isHidden() || file.isEmpty())
-      return; // no file chosen: nothing to attach to
-    pellix::AttachOpenExamination(session_, file.toStdString(), false);
+    path = pellix::StatisticsFilePath(session_, (name + QStringLiteral(".dat")).toStdString());
+  } else if (!ui_->FileListBox1->isHidden() && !ui_->FileListBox1->FileName().isEmpty()) {
+    path = ui_->FileListBox1->FileName().toStdString();
+  }
+  if (!path)
+    return; // no file chosen, or a name refused: nothing to attach to
+  const bool attached = pellix::AttachOpenExamination(session_, *path, newFile);
+  ui_->FileListBox1->Update(); // a new file is listed
+  if (!attached) {
+    EnableForChoice(); // the refusal was shown; the dialog stays
+    return;
   }
   accept();
 }

@@ -27,6 +27,7 @@ signals:
   void helpRequested(const std::string& path);
 
 protected:
+  void FormShow() override;
   void FormActivate() override;
 
 private:
@@ -36,8 +37,12 @@ private:
   void Edit1Change();
   void BitBtn1Click();
   void BitBtn2Click();
-  // "&csatol" follows the typed name: disabled when it is empty or names a
-  // listed file (letter case ignored).
+  // "&csatol" follows the current choice: the chosen file of the list while
+  // the list is shown (enabled when it does not hold the code yet), the typed
+  // name while the name field is shown, disabled while neither is.
+  void EnableForChoice();
+  // For the typed name: disabled when it is empty or names a listed file
+  // (letter case ignored).
   void EnableForName(const QString& name);
 
   pellix::Session& session_;

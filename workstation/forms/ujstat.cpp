@@ -34,6 +34,7 @@ void TUjStatForm::FormActivate() {
   ShowState(NewFileState::NoName);
   // A name left from an earlier use: emptying it is a change of the name.
   ui_->Edit1->clear();
+  ui_->Edit1->setFocus(); // also after a click on the button the last time
 }
 
 void TUjStatForm::Edit1Change() {

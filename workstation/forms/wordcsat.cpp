@@ -77,6 +77,10 @@ void TWordCsatForm::BitBtn1Click() {
   ui_->Edit1->setText(ToQString(pellix::ProposedDocumentPath(session_)));
   ui_->Edit1->selectAll();
   Services().SetClipboardText(ui_->Edit1->selectedText());
+  // The copies the template links: the word processor shows the examination
+  // from them. When they cannot be written, the error box says so and the
+  // template is not opened.
+  pellix::WriteHandOverCopies(session_);
   // Whether a program opened the template is not examined.
   Services().ShellOpen(ToQString(pellix::HandOverTemplate(session_)));
   CloseForm();

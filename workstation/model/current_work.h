@@ -5,6 +5,7 @@
 #include "shared/model/work_file_headings.h"
 #include "workstation/model/session.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,25 @@ namespace pellix {
 std::string NotebookFile(const Session& session);
 // ProgramFolder + "aktualis/velem.txt": the opinion.
 std::string OpinionFile(const Session& session);
+
+// The diagram window's bitmaps below ProgramFolder and the size of the panel
+// it draws each on.
+struct DiagramBitmap {
+  const char* path;
+  int width, height;
+};
+inline constexpr std::array<DiagramBitmap, 3> kDiagramBitmaps = {{
+    {"aktualis/Akt_Diag.bmp", 600, 398},
+    {"aktualis/Akt_Di_2.bmp", 500, 400},
+    {"aktualis/Akt_Di_3.bmp", 600, 398},
+}};
+
+// Clears what the examination open until now left in aktualis/ that the next
+// one does not write at once: each diagram bitmap there becomes a blank
+// picture of the same size (the panel's size when the file is no BMP
+// picture), and the word-processor hand-over's copies are removed. The
+// diagram window draws the bitmaps again when it is shown. Throws FileError.
+void ForgetPreviousWork(const Session& session);
 
 // The reset's steps before the personal-data dialog: every answer 3, item 1,
 // the name "Anonim", an empty code (and code field), age 30, schooling 8,
@@ -27,8 +47,8 @@ void ResetExamination(Session& session);
 // The reset's steps after the dialog, with the code the dialog stored:
 // aktualis/notesz.txt becomes the notebook's heading and aktualis/velem.txt
 // the opinion's, each followed by CR CR LF (a line and an empty line), and the
-// notebook and opinion take these two lines. Throws FileError; the
-// steps after a failed write do not run.
+// notebook and opinion take these two lines; then ForgetPreviousWork.
+// Throws FileError; the steps after a failed write do not run.
 void StartCurrentWork(Session& session);
 
 // Writes aktualis/notesz.txt anew: the notebook's heading followed by CR CR

@@ -2,6 +2,7 @@
 
 #include "core/bands.h"
 #include "core/quadrants.h"
+#include "core/scale_table.h"
 #include "workstation/model/session.h"
 
 #include <algorithm>
@@ -33,36 +34,21 @@ void ChoosePairTexts(Session& session) {
   }
 }
 
+namespace {
+
+const char* Hint(int scale) { return ScaleName(scale, ScaleNameUse::DiagramHint).c_str(); }
+
+} // namespace
+
 std::uint32_t BarColor(std::int32_t t) { return *ScoreBandColor(std::clamp(t, 0, 100)); }
 
 const std::array<BarColumn, kBaseScales.Count()>& ProfileBars() {
   static const std::array<BarColumn, kBaseScales.Count()> bars = [] {
     constexpr int kLefts[] = {48,  73,  98,  123, 148, 174, 200, 224, 248, 274, 300,
                               324, 348, 374, 398, 424, 451, 474, 499, 524, 550};
-    constexpr const char* kHints[] = {"Do: Dominancia",
-                                      "Cs: Státus elérésére való képesség",
-                                      "Sy: Szociabilitás",
-                                      "Sp: Szociális fellépés",
-                                      "Sa: Önelfogadás",
-                                      "Wb: Jó közérzet",
-                                      "An: Szorongás",
-                                      "Re: Felelősségtudat",
-                                      "So: Szocializáltság",
-                                      "Sc: Önkontroll",
-                                      "To: Tolerancia",
-                                      "Es: Énerő",
-                                      "Gi: Jó benyomás keltés",
-                                      "Cm: Közösségiség",
-                                      "Ac: Teljesítményelérés konformizmus útján",
-                                      "Ai: Teljesítményelérés függetlenség útján",
-                                      "Ie: Intellektuális hatékonyság",
-                                      "Py: Pszichológiai érzék",
-                                      "Em: Empátia",
-                                      "Fx: Flexibilitás",
-                                      "Fe: Nőiesség"};
     std::array<BarColumn, kBaseScales.Count()> columns{};
     for (int i = 0; i < kBaseScales.Count(); ++i)
-      columns[i] = {kBaseScales.first + i, kLefts[i], 50 + 25 * i, 55 + 25 * i, kHints[i]};
+      columns[i] = {kBaseScales.first + i, kLefts[i], 50 + 25 * i, 55 + 25 * i, Hint(kBaseScales.first + i)};
     return columns;
   }();
   return bars;
@@ -72,24 +58,10 @@ const std::array<BarColumn, kOtherScaleCount>& OtherScaleBars() {
   static const std::array<BarColumn, kOtherScaleCount> bars = [] {
     constexpr int kLefts[] = {48, 78, 108, 138, 168, 194, 218, 244, 268, 294, 324, 354, 384, 414, 446};
     constexpr int kLabelXs[] = {50, 80, 110, 140, 170, 195, 220, 245, 270, 295, 325, 355, 385, 415, 445};
-    constexpr const char* kHints[] = {"F1 faktor (Stabilitás-Emocionalitás)",
-                                      "F2 faktor (Extraverzió-Introverzió)",
-                                      "F3 faktor (Konvencionalitás)",
-                                      "F4 faktor (Függetlenség, eredetiség)",
-                                      "V1: Irányítókészség (DO, CS, SA)",
-                                      "V2: Frusztráció-tolerancia (WB, SC, TO)",
-                                      "V3: Szociabilitás (SY, SP, GI)",
-                                      "V4: Felelősségtudat (RE, SO, CM)",
-                                      "V5: Teljesítményigény (AC, AI, IE)",
-                                      "V6: Rugalmasság (PY, FX, FE)",
-                                      "BF1: Szociális hatékonyság (DO, SA, SP, CS)",
-                                      "BF2: Szeretet (GI, EM, SY, PY)",
-                                      "BF3: Lelkiismeretesség (AC+SO+RE+CM)",
-                                      "BF4: Emocionális kontroll (ES+SC+TO-AN)",
-                                      "BF5: Intellektus (IE+FX+AI+FE)"};
     std::array<BarColumn, kOtherScaleCount> columns{};
     for (int i = 0; i < kOtherScaleCount; ++i)
-      columns[i] = {kBaseScaleCount + 1 + i, kLefts[i], kLabelXs[i], kLabelXs[i] + 5, kHints[i]};
+      columns[i] = {kBaseScaleCount + 1 + i, kLefts[i], kLabelXs[i], kLabelXs[i] + 5,
+                    Hint(kBaseScaleCount + 1 + i)};
     return columns;
   }();
   return bars;

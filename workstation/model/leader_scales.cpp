@@ -1,6 +1,7 @@
 #include "workstation/model/leader_scales.h"
 
 #include "core/bands.h"
+#include "core/scale_table.h"
 #include "workstation/model/diagram.h"
 
 namespace pellix {
@@ -20,10 +21,6 @@ constexpr LeaderColumn kColumns[] = {
 };
 static_assert(std::size(kColumns) == kLeaderScales.Count() - 1);
 
-const char* ScaleName(int scale) {
-  return OtherScaleBars()[static_cast<std::size_t>(scale - kFactorScales.first)].hint;
-}
-
 } // namespace
 
 std::string LeaderCaption(const std::string& normStandard) {
@@ -36,8 +33,14 @@ std::array<LeaderBar, 5> LeaderBars(const ScoreSet& scores) {
     const LeaderColumn& column = kColumns[i];
     const std::int32_t t = scores.TScores[static_cast<std::size_t>(column.scale)];
     const int height = 3 * t;
-    bars[i] = {column.scale, ScaleName(column.scale), column.left, kLeaderBarBaseY - height,
-               height,       column.labelX,           t,           ScoreBandColor(t)};
+    bars[i] = {column.scale,
+               ScaleName(column.scale, ScaleNameUse::DiagramHint).c_str(),
+               column.left,
+               kLeaderBarBaseY - height,
+               height,
+               column.labelX,
+               t,
+               ScoreBandColor(t)};
   }
   return bars;
 }

@@ -2,6 +2,7 @@
 
 #include "core/quadrants.h"
 #include "platform/text/errors.h"
+#include "platform/text/messages.h"
 #include "workstation/model/current_work.h"
 #include "workstation/model/help_texts.h"
 #include "workstation/model/notebook.h"
@@ -65,7 +66,12 @@ private:
 
 } // namespace
 
-void CollectLiterature(Session& session, const CollectionChoices& choices, const TextCopied& copied) {
+bool CollectLiterature(Session& session, const CollectionChoices& choices, const TextCopied& copied) {
+  // A new examination's scores are no one's: nothing to interpret yet.
+  if (NoAnswersYet(session.Exam)) {
+    ShowMessage(kNothingToCollect);
+    return false;
+  }
   const ValidityExplanations explanations = LoadValidityExplanations(session.ProgramFolder);
   const auto& scores = session.Scores.TScores;
   const std::array<ValidityCheck, 3> checks = CheckValidity(scores);
@@ -73,7 +79,8 @@ void CollectLiterature(Session& session, const CollectionChoices& choices, const
   blocks.clear();
 
   if (choices.startAnew) {
-    session.Exam.Notebook.clear();
+    // The notebook takes the new start only once its file holds it: a failed
+    // write leaves the notebook that the next record write stores.
     std::vector<std::string> lines = {"Az eredmények érvényessége:"};
     for (const ValidityCheck& check : checks)
       for (std::string& line : ValidityTextLines(check, explanations))
@@ -111,6 +118,7 @@ void CollectLiterature(Session& session, const CollectionChoices& choices, const
       collection.AddPair(j);
 
   WriteRecord(session, session.Exam.ExamCode);
+  return true;
 }
 
 } // namespace pellix

@@ -18,11 +18,19 @@ struct CollectionChoices {
   bool startAnew = true; // the notebook starts anew with its heading and the validity lines
 };
 
-// Runs the collection on the open examination. Each text copied into the
-// notebook is handed to copied first. Throws FileError (a prepared text that
-// is missing, a pair text not chosen yet, the notebook file not writable) or
-// Error (the validity explanations): the run stops there, the notebook and
-// the blocks keep what was added so far, and the record is not rewritten.
-void CollectLiterature(Session& session, const CollectionChoices& choices, const TextCopied& copied);
+// Shown instead of a run while the open examination has no answers.
+inline constexpr const char* kNothingToCollect =
+    "A vizsgálatnak még nincs egyetlen válasza sem, így nincs eredmény, amelyhez szakirodalmat "
+    "lehetne gyűjteni.";
+
+// Runs the collection on the open examination and gives true. Each text
+// copied into the notebook is handed to copied first. While the examination
+// has no answers (a new examination, whose scores are not computed), nothing
+// is changed and the result is false, after kNothingToCollect. Throws
+// FileError (a prepared text that is missing, a pair text not chosen yet,
+// the notebook file not writable) or Error (the validity explanations): the
+// run stops there, the notebook and the blocks keep what was added so far,
+// and the record is not rewritten.
+bool CollectLiterature(Session& session, const CollectionChoices& choices, const TextCopied& copied);
 
 } // namespace pellix

@@ -21,11 +21,10 @@ void SaveExportList(const Session& session, const std::vector<std::string>& path
   WriteTextLines(ExportListFile(session), paths, Durability::Scratch);
 }
 
-int ExportRecordList(Session& session, const std::string& listFile) {
+int ExportRecordList(Session& session, const std::vector<std::string>& records) {
   const std::string sum = StatisticsSumPath(session.ProgramFolder);
   if (FileExists(sum))
     DeleteFile(sum);
-  const std::vector<std::string> records = ReadTextLines(listFile);
   // The lines go to stat/A_sum.dat in one append once every record is loaded
   // and the batch's own files are written: a run that fails has appended
   // nothing, so that trying it again doubles no line.

@@ -1,5 +1,6 @@
 #include "workstation/model/record_file.h"
 
+#include "platform/text/cp1250.h"
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/text/text_reader.h"
@@ -51,6 +52,11 @@ void ReadAnswers(TextReader& reader, std::array<std::uint8_t, kItemCount + 1>& a
 
 // The opinion ends at the next section tag; any other line is text.
 bool EndsOpinion(const std::string& line) { return IsTag(line, "velem") || IsTag(line, "notesz"); }
+
+// An opinion line that reads as a section tag would end the opinion when the
+// record is read again, and the rest of the opinion would become the notebook:
+// it is written with a blank before it, which keeps it text.
+std::string OpinionLine(const std::string& line) { return EndsOpinion(line) ? " " + line : line; }
 
 // The sections after the date and examiner lines, as the reader has always
 // taken them: a "velem" tag starts the opinion, a "notesz" tag the notebook,
@@ -132,7 +138,8 @@ std::vector<std::string> RecordLines(const Examination& exam) {
   lines.push_back("<date=" + exam.ExamDate + ">");
   lines.push_back("<vv=" + exam.Examiner + ">");
   lines.push_back("<velem=" + exam.ExamCode + ">");
-  lines.insert(lines.end(), exam.Opinion.begin(), exam.Opinion.end());
+  for (const std::string& line : exam.Opinion)
+    lines.push_back(OpinionLine(line));
   lines.push_back("<notesz=" + exam.ExamCode + ">");
   lines.insert(lines.end(), exam.Notebook.begin(), exam.Notebook.end());
   return lines;
@@ -152,7 +159,16 @@ void WriteRecord(Session& session, const std::string& code) {
   } else if (fileCode.empty()) {
     fileCode = "aktualis"; // never a nameless ".jb3"
   }
-  WriteTextLines(RecordPath(session, fileCode), RecordLines(session.Exam));
+  const std::string path = RecordPath(session, fileCode);
+  // A code that would name another folder's file (or none) writes nothing.
+  if (!IsPlainFileName(fileCode + ".jb3"))
+    throw FileError::InvalidName(path);
+  const std::string bytes = Utf8ToCp1250(JoinLinesCrLf(RecordLines(session.Exam)));
+  // What the reader would refuse is never written: the record stays as it
+  // was, and the texts stay in the examination (to be shortened).
+  if (bytes.size() > kRecordFileLimit.maxBytes)
+    throw FileError::TooLarge(path, kRecordFileLimit.why);
+  ReplaceFileBytes(path, bytes);
   session.AnswersUnsaved = false;
   session.Events.Notify(ModelEvent::RecordWritten);
   WriteTextLines(NotebookFile(session), session.Exam.Notebook);
@@ -171,6 +187,9 @@ ScoringStatus LoadRecord(Session& session, const std::string& path) {
   if (session.Batch) {
     session.Batch->currentWorkPending = true;
   } else {
+    // The diagrams first: when they cannot be cleared, the examination open
+    // until now keeps its own texts in aktualis/.
+    ForgetPreviousWork(session);
     WriteTextLines(OpinionFile(session), content.opinion);
     WriteTextLines(NotebookFile(session), content.notebook);
   }
@@ -185,6 +204,8 @@ ScoringStatus LoadRecord(Session& session, const std::string& path) {
   session.AnswersUnsaved = false;
   if (content.date)
     exam.ExamDate = std::move(*content.date);
+  else if (session.ListExportActive || session.GroupAttachActive)
+    exam.ExamDate.clear(); // a run's lines never carry the record before's date
   if (content.examiner)
     exam.Examiner = std::move(*content.examiner);
   exam.Opinion = std::move(content.opinion);

@@ -46,7 +46,9 @@ struct RecordContent {
 // lines beginning with "<" are kept.
 RecordContent ParseRecord(const std::string& text, const std::string& fileName);
 
-// The lines of the record of an examination, in the file's order.
+// The lines of the record of an examination, in the file's order. An opinion
+// line that would read as a "velem" or "notesz" tag is written with a blank
+// before it, so that it cannot end the opinion when the record is read.
 std::vector<std::string> RecordLines(const Examination& exam);
 
 // The archive folder, ProgramFolder + "archivum/".
@@ -61,12 +63,16 @@ std::string RecordPath(const Session& session, const std::string& code);
 // code; an empty code is saved as "aktualis" too. Lines 6, 9 and the notebook
 // tag always carry ExamCode. A saved record clears session.AnswersUnsaved.
 // Throws FileError: a record that cannot be written is neither replaced nor
-// scored.
+// scored. A record larger than kRecordFileLimit, which the reader would
+// refuse, is not written ("File too large", naming the file and the bound),
+// and neither is a code that is no plain file name ("../x": I/O error 123).
 void WriteRecord(Session& session, const std::string& code);
 
 // Makes the record file at path the open examination: the personal data,
 // answers, code (from the file name), opinion and notebook; the date and the
-// examiner only when their tags are there. Writes aktualis/velem.txt and
+// examiner only when their tags are there (inside the group attach or the
+// export, a record without a date tag gets an empty date, so that its line
+// never carries the date of the record loaded before). Writes aktualis/velem.txt and
 // aktualis/notesz.txt (inside RunRecordBatch the batch writes them once, for
 // the record open at its end), clears the notebook's HTML blocks and the pair
 // help files and pictures (they belonged to the examination open before),

@@ -5,6 +5,7 @@
 #include "platform/text/files.h"
 #include "platform/text/messages.h"
 #include "workstation/model/current_work.h"
+#include "workstation/model/personal_data.h"
 #include "workstation/model/record_file.h"
 
 #include <exception>
@@ -21,10 +22,11 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 // Ends the batch and writes what it kept: stat/_sum.dat, jub.out and, when a
-// record was loaded, the current-work files of the record now open. Each file
-// is tried even when one before it failed; the first failure is passed on.
+// record was loaded, the current-work files of the record now open (its
+// personal data included). Each file is tried even when one before it failed;
+// the first failure is passed on.
 void FinishBatch(Session& session) {
-  const Session::RecordBatchState state = std::move(*session.Batch);
+  const RecordBatchState state = std::move(*session.Batch);
   session.Batch.reset();
   std::exception_ptr failure;
   const auto attempt = [&failure](const auto& write) {
@@ -40,6 +42,10 @@ void FinishBatch(Session& session) {
   if (state.currentWorkPending) {
     attempt([&] { WriteTextLines(OpinionFile(session), session.Exam.Opinion, Durability::Scratch); });
     attempt([&] { WriteTextLines(NotebookFile(session), session.Exam.Notebook, Durability::Scratch); });
+    // No personal-data dialog followed the loads: its file is written here,
+    // so that aktualis/ shows one person.
+    attempt([&] { WritePersonalDataFile(session); });
+    attempt([&] { ForgetPreviousWork(session); });
   }
   if (failure)
     std::rethrow_exception(failure);

@@ -1,11 +1,11 @@
 #include "workstation/model/scale_items.h"
 
+#include "core/scale_table.h"
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "shared/model/item_texts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace pellix {
@@ -38,10 +38,8 @@ void AddRaisingRows(const std::vector<std::string>& listRows, const Examination&
 } // namespace
 
 std::string KeyLabel(int scale, KeyDirection direction) {
-  std::string code = ScaleOrder()[static_cast<std::size_t>(scale)];
-  for (std::size_t i = 1; i < code.size(); ++i)
-    code[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(code[i])));
-  return code + (direction == KeyDirection::True ? " - igaz" : " - nem igaz");
+  return std::string(ScaleTable()[static_cast<std::size_t>(scale)].caption) +
+         (direction == KeyDirection::True ? " - igaz" : " - nem igaz");
 }
 
 ScaleKeyStrings BuildScaleKeyStrings(const std::vector<ScaleKey>& keys) {
@@ -96,15 +94,15 @@ std::vector<std::string> RawScoreRows(const std::vector<std::string>& trueRows,
   return rows;
 }
 
-std::vector<std::string> ScalesOfItem(const ScaleKeyStrings& keys, int item) {
+std::vector<ItemScale> ScalesOfItem(const ScaleKeyStrings& keys, int item) {
   const std::string wanted = std::to_string(item);
-  std::vector<std::string> labels;
+  std::vector<ItemScale> labels;
   for (int k = kBaseScales.first; k <= kBaseScales.last; ++k) {
     for (KeyDirection direction : {KeyDirection::True, KeyDirection::False}) {
       const std::vector<std::string> rows = SplitKey(keys.Of(k, direction));
       const std::vector<std::string> items = ItemRows(rows);
       if (std::find(items.begin(), items.end(), wanted) != items.end())
-        labels.push_back(rows.front());
+        labels.push_back({k, rows.front()});
     }
   }
   return labels;

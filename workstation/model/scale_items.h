@@ -18,8 +18,8 @@ namespace pellix {
 
 enum class KeyDirection { True, False };
 
-// A key label: the scale code with its first letter capital and its second
-// small, then " - igaz" or " - nem igaz" ("Do - igaz", "Do - nem igaz").
+// A key label: the scale's caption (its code with the second letter small),
+// then " - igaz" or " - nem igaz" ("Do - igaz", "Do - nem igaz").
 std::string KeyLabel(int scale, KeyDirection direction);
 
 // The key strings of the base scales 1..21 (entry 0 unused): the label, then
@@ -62,9 +62,14 @@ int RowItem(std::string_view row);
 std::vector<std::string> RawScoreRows(const std::vector<std::string>& trueRows,
                                       const std::vector<std::string>& falseRows, const Examination& exam);
 
-// The labels of the keys that hold item, in ScaleOrder; a scale's true label
-// before its false one.
-std::vector<std::string> ScalesOfItem(const ScaleKeyStrings& keys, int item);
+// The keys that hold item, in ScaleOrder, a scale's true key before its false
+// one: each key's scale and label.
+struct ItemScale {
+  int scale = 0;
+  std::string label;
+  bool operator==(const ItemScale&) const = default;
+};
+std::vector<ItemScale> ScalesOfItem(const ScaleKeyStrings& keys, int item);
 
 // The row of the answer window's item-text list for the item a row names
 // ("12. sentence"); the empty text when the row names no item.

@@ -18,6 +18,15 @@
 
 namespace pellix {
 
+// What a batch of records keeps between them: the scoring's parsed data files,
+// jub.out and stat/_sum.dat, and whether a record was loaded, whose
+// current-work files are then written when the batch ends. Declared outside
+// Session so that std::optional sees it complete with its member initializers.
+struct RecordBatchState {
+  ScoringBatch scoring;
+  bool currentWorkPending = false;
+};
+
 struct Session {
   // Settings.
   std::string ProgramFolder; // with a trailing "/"
@@ -44,9 +53,8 @@ struct Session {
   std::string WizFile; // the current guide step's text file, empty until the guide ran
 
   // The program password as loaded at start-up (changed only by the password
-  // change), and the result of the last password prompt.
+  // change).
   StoredPassword ProgramPassword;
-  bool PasswordAccepted = false;
 
   // The text of the personal-data dialog's code field (SzemAd.Edit1): the
   // dialog keeps it equal to what the field shows; WriteRecord sets it to
@@ -67,13 +75,7 @@ struct Session {
   bool ListExportActive = false;
   bool GroupAttachActive = false;
   // What RunRecordBatch keeps while it runs (see workstation/model/results.h);
-  // empty otherwise: the scoring's parsed data files, jub.out and
-  // stat/_sum.dat, and whether a record was loaded, whose current-work files
-  // are then written when the batch ends.
-  struct RecordBatchState {
-    ScoringBatch scoring;
-    bool currentWorkPending = false;
-  };
+  // empty otherwise.
   std::optional<RecordBatchState> Batch;
 
   std::string Path(const std::string& relative) const { return ProgramFolder + relative; }

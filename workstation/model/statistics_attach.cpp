@@ -20,13 +20,28 @@ std::optional<std::string> StatisticsFilePath(const Session& session, std::strin
   return StatisticsFolder(session.ProgramFolder) + std::string(name);
 }
 
-void AttachOpenExamination(const Session& session, const std::string& path, bool withHeader) {
+bool AttachOpenExamination(const Session& session, const std::string& path, bool newFile) {
+  if (NoAnswersYet(session.Exam)) {
+    ShowMessage(kNothingToAttach);
+    return false;
+  }
+  // Whatever the dialog's list said when it was filled, the file as it is now
+  // decides: one line per code, and one header at the top of a new file.
+  const bool exists = FileExists(path);
+  if (exists && !CodeAbsentInFile(session.Exam.ExamCode, path)) {
+    ShowMessage("ilyen már van a célfájlban: " + session.Exam.ExamCode);
+    return false;
+  }
+  const bool withHeader = newFile && (!exists || ReadFileBytes(path).empty());
   std::string text = withHeader ? StatisticsHeader() + "\r\n" : std::string();
   text += StatisticsLine(session.Exam, session.Scores) + "\r\n";
   AppendToFile(path, text);
+  return true;
 }
 
 NewFileState NewStatisticsFileState(const Session& session, std::string_view name) {
+  if (name.empty()) // ".dat" alone would be a hidden file without a name
+    return NewFileState::NoName;
   const std::string file = std::string(name) + ".dat";
   if (IsPlainStatisticsName(file) && FileExists(StatisticsFolder(session.ProgramFolder) + file))
     return NewFileState::Exists;
@@ -34,6 +49,8 @@ NewFileState NewStatisticsFileState(const Session& session, std::string_view nam
 }
 
 std::optional<std::string> CreateUndatedStatisticsFile(const Session& session, const std::string& name) {
+  if (name.empty())
+    return std::nullopt;
   const std::string file = name + ".dat";
   const auto path = StatisticsFilePath(session, file);
   if (!path)

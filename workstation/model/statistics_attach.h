@@ -21,20 +21,31 @@ inline constexpr const char* kStatisticsNameRefused =
 // refusal message.
 std::optional<std::string> StatisticsFilePath(const Session& session, std::string_view name);
 
+// Shown instead of attaching while the open examination has no answers.
+inline constexpr const char* kNothingToAttach =
+    "A vizsgálatnak még nincs egyetlen válasza sem, így nincs eredmény, amelyet csatolni lehetne.";
+
 // The open examination's dated line (its scores as last computed, nothing
-// scored again) appended to the statistics file at path; with
-// withHeader, the dated header goes before it (a new file). Throws FileError.
-void AttachOpenExamination(const Session& session, const std::string& path, bool withHeader);
+// scored again) appended to the statistics file at path; the result says
+// whether it was. Nothing is written, after a message, while the examination
+// has no answers (kNothingToAttach: a new examination's scores are not
+// computed) or when a line of the file already begins with its code ("ilyen
+// már van a célfájlban: " + code). With newFile (a name typed for a new
+// file), the dated header goes before the line when the file is missing or
+// empty; a file of that name that holds lines already is taken as it is.
+// Throws FileError.
+bool AttachOpenExamination(const Session& session, const std::string& path, bool newFile);
 
 // The state of the new-file dialog's button (its Tag): no name given yet, a
 // file of that name exists, or the file can be created.
 enum class NewFileState { NoName = 0, Exists = 1, Create = 2 };
-// The state for a typed name: Exists when stat/<name>.dat exists (a name that
-// is not plain names no file of stat/).
+// The state for a typed name: NoName when it is empty, Exists when
+// stat/<name>.dat exists (a name that is not plain names no file of stat/).
 NewFileState NewStatisticsFileState(const Session& session, std::string_view name);
 // Creates stat/<name>.dat holding only the undated header and gives the
-// name the group attach's target takes (name + ".dat"); nothing, after the
-// refusal message, when the name is not plain. Throws FileError.
+// name the group attach's target takes (name + ".dat"); nothing when the name
+// is empty, and nothing after the refusal message when it is not plain.
+// Throws FileError.
 std::optional<std::string> CreateUndatedStatisticsFile(const Session& session, const std::string& name);
 
 // The group attach's target, stat/ + the typed file name, when that file

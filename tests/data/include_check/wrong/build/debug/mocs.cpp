@@ -1,0 +1,1 @@
+#include "generated/moc_about.cpp"

@@ -1,0 +1,4 @@
+#pragma once
+#include "platform/text/errors.h"
+#include "score_set.h"
+#include <vector>

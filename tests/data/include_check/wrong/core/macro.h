@@ -1,0 +1,3 @@
+#pragma once
+#define ABOUT_HEADER "workstation/forms/about.h"
+#include ABOUT_HEADER

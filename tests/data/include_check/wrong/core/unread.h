@@ -1,0 +1,3 @@
+#pragma once
+#include "core/.private/hidden.h"
+#include "core/linked/gamma.h"

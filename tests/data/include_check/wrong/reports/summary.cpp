@@ -1,0 +1,1 @@
+#include "core/score_set.h"

@@ -1,0 +1,4 @@
+#include "tests/support/golden.h"
+#include "workstation/forms/about.h"
+#include <QString>
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "workstation/forms/alpha.h"
+
+#include "workstation/forms/beta.h"

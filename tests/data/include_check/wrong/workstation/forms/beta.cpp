@@ -1,0 +1,3 @@
+#include "workstation/forms/beta.h"
+
+#include "workstation/forms/gamma.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include "workstation/forms/alpha.h"
+
+class TBetaForm : public TAlphaForm {};

@@ -1,0 +1,4 @@
+#pragma once
+#include <QDialog>
+
+class TGammaForm final : public QDialog {};

@@ -1,0 +1,4 @@
+#pragma once
+#include "workstation/forms/gamma.h"
+
+struct GammaHelper {};

@@ -1,0 +1,5 @@
+#include "workstation/forms/wiring.h"
+
+#include "workstation/forms/alpha.h"
+#include "workstation/forms/beta.h"
+#include "workstation/forms/gamma.h"
