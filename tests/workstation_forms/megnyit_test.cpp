@@ -1,6 +1,7 @@
 // The open-record dialog on its own: a missing archive at start-up is
 // reported and the dialog still works once the archive is there; a file
-// chosen by mouse or keyboard is previewed.
+// chosen by mouse or keyboard is previewed, and one whose preview is refused
+// leaves nothing of the record before.
 
 #include "workstation/forms/megnyit.h"
 
@@ -115,18 +116,27 @@ std::string RecordHead(const std::string& first, const std::string& code) {
          std::string(90, '3') + "\r\n" + std::string(30, '3') + "\r\n" + code + "\r\n";
 }
 
-TEST(MegnyitForm, AFileChosenByMouseOrKeyboardIsPreviewed) {
-  Fakes().Reset();
+// An installation whose archive holds A1.jb3 (Minta Anna), with a picture of
+// her in the header folder.
+class Preview : public ::testing::Test {
+protected:
+  Preview() {
+    Fakes().Reset();
+    session.ProgramFolder = folder / "pellix/";
+    session.HeaderFolder = folder / "harnwick/";
+    folder.Write("pellix/archivum/A1.jb3", RecordHead("2 34 12 Minta Anna", "A1"));
+    folder.MakeFolder("harnwick/morvane/vsz");
+    QImage face(4, 4, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    face.save(QString::fromStdString(folder / "harnwick/morvane/vsz/A1.bmp"), "BMP");
+  }
+
   pellix::test::TempFolder folder;
   pellix::Session session;
-  session.ProgramFolder = folder / "pellix/";
-  session.HeaderFolder = folder / "harnwick/";
-  folder.Write("pellix/archivum/A1.jb3", RecordHead("2 34 12 Minta Anna", "A1"));
+};
+
+TEST_F(Preview, AFileChosenByMouseOrKeyboardIsPreviewed) {
   folder.Write("pellix/archivum/B2.jb3", RecordHead("1 51 16 Teszt Elek", "XYZ"));
-  folder.MakeFolder("harnwick/morvane/vsz");
-  QImage face(4, 4, QImage::Format_RGB32);
-  face.fill(Qt::red);
-  ASSERT_TRUE(face.save(QString::fromStdString(folder / "harnwick/morvane/vsz/A1.bmp"), "BMP"));
   TMegnyitForm form(session);
 
   Fakes().onModal = [&](QDialog& dialog) {
@@ -156,6 +166,37 @@ TEST(MegnyitForm, AFileChosenByMouseOrKeyboardIsPreviewed) {
   };
   form.ShowModal();
   EXPECT_TRUE(Fakes().boxes.empty());
+}
+
+TEST_F(Preview, AFileWhosePreviewIsRefusedShowsNothingOfTheRecordBefore) {
+  folder.Write("pellix/archivum/B2.jb3", "");
+  std::filesystem::resize_file(folder / "pellix/archivum/B2.jb3", (16u << 20) + 1); // one byte too many
+  folder.Write("pellix/archivum/C3.jb3", RecordHead("1 51 16 Teszt Elek", "C3"));
+  TMegnyitForm form(session);
+
+  Fakes().onModal = [&](QDialog& dialog) {
+    auto* files = dialog.findChild<pellix::ui::FileListBox*>("FileListBox1");
+    auto* memo = dialog.findChild<QPlainTextEdit*>("Memo1");
+    auto* picture = dialog.findChild<QLabel*>("Image1");
+    ASSERT_EQ(files->count(), 3);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+    ASSERT_TRUE(memo->toPlainText().contains("Minta Anna"));
+    ASSERT_FALSE(picture->pixmap().isNull());
+    // The record too large to preview: the error box names it, and neither
+    // the name nor the picture of the one before stays; the note says why.
+    QTest::keyClick(files, Qt::Key_Down);
+    ASSERT_EQ(Fakes().boxes.size(), 1u);
+    EXPECT_TRUE(Fakes().boxes[0].text.contains("B2.jb3"));
+    EXPECT_FALSE(memo->toPlainText().contains("Minta Anna"));
+    EXPECT_TRUE(memo->toPlainText().startsWith(QString::fromUtf8("Nincs előnézet")));
+    EXPECT_TRUE(picture->pixmap().isNull());
+    // A readable record after it is previewed as before.
+    QTest::keyClick(files, Qt::Key_Down);
+    EXPECT_TRUE(memo->toPlainText().startsWith(QString::fromUtf8("kódja: C3\nneve: Teszt Elek")));
+    EXPECT_EQ(Fakes().boxes.size(), 1u);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn6"), Qt::LeftButton);
+  };
+  form.ShowModal();
 }
 
 } // namespace

@@ -54,8 +54,13 @@ void KeyHeld(const char* key, int ms) {
 void KeyTimes(const char* key, int count) {
   if (count <= 0)
     return;
-  Key(key);
-  // Each press waits for the one before, however busy the program is.
+  // The server stamps each event when it handles it: on a busy machine it may
+  // handle a press and the release before it in one millisecond, which reads
+  // as a held key's repeat. So it is told to wait 15 ms before each press.
+  Display* display = XDisplay();
+  XTestFakeKeyEvent(display, Code(key), True, 15);
+  XTestFakeKeyEvent(display, Code(key), False, CurrentTime);
+  XFlush(display);
   QTimer::singleShot(15, qApp, [key, count] { KeyTimes(key, count - 1); });
 }
 

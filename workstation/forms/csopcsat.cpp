@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTimer>
 
 using pellix::ui::Guard;
@@ -142,8 +143,11 @@ void TCsopCsatForm::BitBtn1Click() {
   // A record that cannot be read stops the attach with its error: the list
   // stays and no result is shown.
   pellix::AttachRecords(session_, *target, pellix::ListRows(*ui_->CelBox));
+  // The lines are in the target: the list goes when the result window
+  // closes, and also when the result cannot be shown, so that attaching
+  // again doubles no line.
+  const auto emptyList = qScopeGuard([this] { ui_->CelBox->clear(); });
   emit resultRequested(*target, QStringLiteral("Az elkészült statisztikai fájl : ") + ToQString(*target));
-  ui_->CelBox->clear();
 }
 
 void TCsopCsatForm::BitBtn2Click() { emit helpRequested(session_.Path("help/csopstat.txt")); }

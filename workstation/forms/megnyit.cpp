@@ -20,6 +20,12 @@
 using pellix::ui::Guard;
 using pellix::ui::ToQString;
 
+namespace {
+
+const char kNoPreview[] = "Nincs előnézet: a kiválasztott fájl nem olvasható (az okát a hibaüzenet írja le).";
+
+} // namespace
+
 TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(parent), session_(session) {
   setObjectName(QStringLiteral("MegnyitForm"));
   setWindowTitle(QStringLiteral("Pellix vizsgálat megnyitása"));
@@ -110,11 +116,16 @@ void TMegnyitForm::FileListBox1Click() {
   const QString path = FileListBox1->FileName();
   if (path.isEmpty())
     return;
+  // Nothing of the record shown before stays while the new one is read: a
+  // file whose preview is refused (too large, not a regular file) leaves this
+  // note beside the error box that says why.
+  Memo1->setPlainText(QString::fromUtf8(kNoPreview));
+  const QPixmap shown = Image1->pixmap();
+  Image1->clear();
   const pellix::RecordPreview preview = pellix::PreviewRecord(path.toStdString(), session_.HeaderFolder);
   pellix::ui::SetMemoLines(*Memo1, preview.lines);
   // Without a picture of its own the previous one stays.
-  if (!preview.picture.empty())
-    Image1->setPixmap(QPixmap(ToQString(preview.picture)));
+  Image1->setPixmap(preview.picture.empty() ? shown : QPixmap(ToQString(preview.picture)));
 }
 
 void TMegnyitForm::BitBtn1Click() {
