@@ -268,7 +268,7 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durabilit
   }
 }
 
-void AppendFileBytes(const std::string& path, std::string_view bytes) {
+void AppendFileBytes(const std::string& path, std::string_view bytes, Durability durability) {
   const std::string real = ResolvePath(path);
   const bool existed = RefuseUnwritableTarget(real, path);
   // O_NOFOLLOW and O_NONBLOCK: a link or a pipe put there since the check is
@@ -297,6 +297,8 @@ void AppendFileBytes(const std::string& path, std::string_view bytes) {
   };
   try {
     WriteAll(fd, bytes, path);
+    if (durability == Durability::Synced && ::fsync(fd) != 0)
+      throw FileError::FromErrno(errno, path);
   } catch (...) {
     cutBack(fd);
     ::close(fd);
@@ -370,8 +372,8 @@ void WriteTextLines(const std::string& path, const std::vector<std::string>& lin
   ReplaceTextFile(path, JoinLinesCrLf(lines), durability);
 }
 
-void AppendToFile(const std::string& path, std::string_view utf8) {
-  AppendFileBytes(path, Utf8ToCp1250(utf8));
+void AppendToFile(const std::string& path, std::string_view utf8, Durability durability) {
+  AppendFileBytes(path, Utf8ToCp1250(utf8), durability);
 }
 
 } // namespace pellix
