@@ -180,7 +180,9 @@ void BM_WindowExport(benchmark::State& state) {
   auto& list = Program::Child<QListWidget>(dialog, "ListBox1");
   auto& button = Program::Child<QPushButton>(dialog, "BitBtn1");
   const auto prepare = [&] {
-    pellix::DeleteFile(pellix::ExportStatisticsFile(setting.program.session())); // the same start each time
+    const std::string exported = pellix::ExportStatisticsFile(setting.program.session());
+    if (pellix::FileExists(exported))
+      pellix::DeleteFile(exported); // the same start each time
     dialog.show();
     Settle();
     files.selectAll();
