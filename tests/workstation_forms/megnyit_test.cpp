@@ -51,10 +51,19 @@ TEST(MegnyitForm, AMissingArchiveIsReportedAndTheDialogStillWorks) {
   EXPECT_EQ(Fakes().boxes.size(), 1u);
   EXPECT_FALSE(form.isVisible());
 
-  // A record saved while the dialog is hidden is in the list at once.
+  // A record saved meanwhile is listed at the next showing, and one saved
+  // while the dialog is shown at once.
   folder.Write("ARCHIVUM/d.jb3", "");
   session.Events.Notify(pellix::ModelEvent::RecordWritten);
-  EXPECT_EQ(form.findChild<pellix::ui::FileListBox*>("FileListBox1")->count(), 3);
+  Fakes().onModal = [&](QDialog& dialog) {
+    auto* files = dialog.findChild<pellix::ui::FileListBox*>("FileListBox1");
+    EXPECT_EQ(files->count(), 3);
+    folder.Write("ARCHIVUM/e.jb3", "");
+    session.Events.Notify(pellix::ModelEvent::RecordWritten);
+    EXPECT_EQ(files->count(), 4);
+  };
+  form.ShowModal();
+  Fakes().onModal = nullptr;
 }
 
 TEST(MegnyitForm, AFolderThatHasGoneIsReportedAndTheListStays) {
@@ -64,6 +73,7 @@ TEST(MegnyitForm, AFolderThatHasGoneIsReportedAndTheListStays) {
   session.ProgramFolder = folder.path();
   folder.MakeFolder("archivum/regi");
   TMegnyitForm form(session);
+  form.show(); // the folders are listed when the dialog is shown
   auto* folders = form.findChild<pellix::ui::DirectoryListBox*>("DirectoryListBox1");
   const QString archive = folders->Directory();
   const auto sub = folders->findItems(QStringLiteral("regi"), Qt::MatchContains);
@@ -91,6 +101,8 @@ TEST(MegnyitForm, TheFolderListHoldsOnlyFolders) {
   ASSERT_EQ(mkfifo((folder / "archivum/cso").c_str(), 0600), 0);
   TMegnyitForm form(session);
   auto* folders = form.findChild<pellix::ui::DirectoryListBox*>("DirectoryListBox1");
+  EXPECT_EQ(folders->count(), 0); // not read at start-up
+  form.show();
   QStringList subs;
   for (int row = folders->currentRow() + 1; row < folders->count(); ++row)
     subs << folders->item(row)->text().trimmed();

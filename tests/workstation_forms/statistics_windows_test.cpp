@@ -256,6 +256,10 @@ protected:
     forms.UjStatForm = new TUjStatForm(S(), &parent);
     forms.StatMutatForm = new TStatMutatForm(&parent);
     ConnectWindows(forms);
+    // Shown, as the examiner uses it: the sources are listed at its showing.
+    EXPECT_EQ(Sources().count(), 0);
+    Dialog().show();
+    Settle();
   }
 
   TCsopCsatForm& Dialog() { return *forms.CsopCsatForm; }

@@ -37,6 +37,10 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
   FileListBox1 = new pellix::ui::FileListBox(this);
   FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+  // The folders and records are listed when the dialog is shown (the records
+  // anew each time), not at start-up.
+  DirectoryListBox1->ListWhenShown();
+  FileListBox1->ListWhenShown();
   FileListBox1->SetMask(QStringLiteral("*.jb3"));
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -89,7 +93,7 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   connect(BitBtn2, &QPushButton::clicked, this, Guard([this] { BitBtn2Click(); }));
   connect(BitBtn6, &QPushButton::clicked, this, Guard([this] { BitBtn6Click(); }));
 
-  // Every record saved shows up in the list.
+  // Every record saved while the dialog is shown shows up in the list.
   recordWritten_ =
       session_.Events.Subscribe(pellix::ModelEvent::RecordWritten, [this] { RefreshFileList(); });
 
@@ -107,8 +111,6 @@ void TMegnyitForm::RefreshFileList() {
   const QSignalBlocker quiet(FileListBox1);
   FileListBox1->Update();
 }
-
-void TMegnyitForm::FormShow() { RefreshFileList(); }
 
 void TMegnyitForm::FileListBox1Click() {
   const QString path = FileListBox1->FileName();
