@@ -23,14 +23,13 @@ ScoringStatus ComputeResults(const Examination& exam, const std::string& program
     ShowMessage("Hibás számolás.");
     return ScoringStatus::Failed;
   }
-  const std::string path = StatisticsSumPath(programFolder);
   StatisticsBuffer single;
   StatisticsBuffer& buffer = batch ? batch->statistics : single;
   if (!buffer.Loaded())
-    buffer.Load(path);
+    buffer.Load(StatisticsSumPath(programFolder));
   buffer.Upsert(exam.ExamCode, StatisticsLine(exam, scores));
   if (!batch)
-    buffer.Save(path);
+    buffer.Save(StatisticsSumPath(programFolder));
   return ScoringStatus::Done;
 }
 

@@ -62,8 +62,10 @@ std::optional<std::string> OpenDataFile(const std::string& path, const char* mis
 // cannot be opened; a fault of its content throws (a text that is no number
 // names the file) and keeps nothing.
 template <typename T, typename Parse>
-const T* DataFile(std::optional<T>& kept, const std::string& path, const char* missingMessage, Parse parse) {
+const T* DataFile(std::optional<T>& kept, const std::string& folder, const char* name,
+                  const char* missingMessage, Parse parse) {
   if (!kept) {
+    const std::string path = folder + name;
     const auto text = OpenDataFile(path, missingMessage);
     if (!text)
       return nullptr;
@@ -160,15 +162,15 @@ void SetDerivedCodes(ScoreSet& scores, ScaleRange group) {
 ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
                        const std::string& normStandard, ScoreSet& scores, ScoringBatch& data) {
   const auto* keys =
-      DataFile(data.scaleKeys, folder + "skala.txt", "Nem találom a SKALA.TXT fájlt!", ParseScaleKeys);
+      DataFile(data.scaleKeys, folder, "skala.txt", "Nem találom a SKALA.TXT fájlt!", ParseScaleKeys);
   if (!keys)
     return ScoringStatus::Failed;
   const RawValues raw = ScoreRaw(record, *keys, scores);
 
   const bool standard1980 = normStandard == "1980";
-  const auto* norms = DataFile(standard1980 ? data.norms1980 : data.norms2000,
-                               folder + (standard1980 ? "stand.dat" : "stand2000.dat"),
-                               "Nem találom a STAND.DAT fájlt.", ParseNormTable);
+  const auto* norms = DataFile(standard1980 ? data.norms1980 : data.norms2000, folder,
+                               standard1980 ? "stand.dat" : "stand2000.dat", "Nem találom a STAND.DAT fájlt.",
+                               ParseNormTable);
   if (!norms)
     return ScoringStatus::Failed;
   ScoreBaseT(record, raw, *norms, standard1980 ? "STAND.DAT" : "STAND2000.DAT", scores);
@@ -176,7 +178,7 @@ ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
   ScoreFactors(scores);
   SetDerivedCodes(scores, kFactorScales);
 
-  const auto* triples = DataFile(data.leaderTriples, folder + "vezind.dat", "Nem találom a VEZIND.DAT fájlt.",
+  const auto* triples = DataFile(data.leaderTriples, folder, "vezind.dat", "Nem találom a VEZIND.DAT fájlt.",
                                  ParseLeaderTriples);
   if (!triples)
     return ScoringStatus::Failed;
@@ -186,7 +188,7 @@ ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
   ScoreBigFive(scores);
   SetDerivedCodes(scores, kBigFiveScales);
 
-  if (!DataFile(data.profileTemplate, folder + "tab.txt", "Nem találom a TAB.TXT fájlt!",
+  if (!DataFile(data.profileTemplate, folder, "tab.txt", "Nem találom a TAB.TXT fájlt!",
                 ParseProfileTemplate))
     return ScoringStatus::Failed;
   // Copied in place: a batch keeps one profile and overwrites it per record.

@@ -26,10 +26,9 @@ void AppendNumber(std::string& text, long long number) {
   text.append(digits, end);
 }
 
-// The 57 scores, separated by tabs; a line is built often in a batch.
-std::string ScoreFields(const ScoreSet& scores) {
-  std::string fields;
-  fields.reserve(4 * kBaseScaleCount + 4 * kScaleCount);
+// The 57 scores, separated by tabs, after fields; a line is built once per
+// record in a batch, so it grows in one buffer.
+void AppendScoreFields(std::string& fields, const ScoreSet& scores) {
   for (int k = 1; k <= kBaseScaleCount; ++k) {
     AppendNumber(fields, scores.RawScores[k]);
     fields += '\t';
@@ -39,16 +38,26 @@ std::string ScoreFields(const ScoreSet& scores) {
     if (k < kScaleCount)
       fields += '\t';
   }
-  return fields;
 }
 
-std::string PersonFields(const Examination& exam) {
-  std::string fields = exam.IsMale ? "1\t" : "2\t";
+void AppendPersonFields(std::string& fields, const Examination& exam) {
+  fields += exam.IsMale ? "1\t" : "2\t";
   AppendNumber(fields, exam.Age);
   fields += '\t';
   AppendNumber(fields, exam.Schooling);
   fields += '\t';
-  return fields;
+}
+
+// The code, the fields between (each ending in a tab), the person and the scores.
+std::string ScoreLine(const Examination& exam, std::string_view between, const ScoreSet& scores) {
+  std::string line;
+  line.reserve(exam.ExamCode.size() + between.size() + 16 + 4 * (kBaseScaleCount + kScaleCount));
+  line += exam.ExamCode;
+  line += '\t';
+  line += between;
+  AppendPersonFields(line, exam);
+  AppendScoreFields(line, scores);
+  return line;
 }
 
 } // namespace
@@ -59,14 +68,13 @@ std::string StatisticsLine(const Examination& exam, const ScoreSet& scores) {
   // The date is free text (the dialog's field, a record's date line): a tab
   // or line end in it would forge fields or lines, so its control characters
   // are written out ("\t"). The code's own check keeps them out of the code.
-  return exam.ExamCode + "\t" + VisibleControls(exam.ExamDate) + "\t" + PersonFields(exam) +
-         ScoreFields(scores);
+  return ScoreLine(exam, VisibleControls(exam.ExamDate) + "\t", scores);
 }
 
 std::string UndatedStatisticsHeader() { return "Kod\tnem\tkor\tisk\t" + ScoreColumnNames(); }
 
 std::string UndatedStatisticsLine(const Examination& exam, const ScoreSet& scores) {
-  return exam.ExamCode + "\t" + PersonFields(exam) + ScoreFields(scores);
+  return ScoreLine(exam, {}, scores);
 }
 
 std::string_view FirstTabField(std::string_view line) { return line.substr(0, line.find('\t')); }
