@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
   pellix::client::ClientSession session;
   session.Folder = pellix::DefaultClientFolder();
   pellix::client::ClientWindows windows(session);
+  if (!windows.Started())
+    return 1;
   pellix::ui::ShowMaximized(windows.Main());
   return app.exec();
 }

@@ -54,11 +54,15 @@ void StatisticsBuffer::Save(const std::string& path) const { WriteTextLines(path
 
 std::string StatisticsSumPath(const std::string& programFolder) { return programFolder + "stat/_sum.dat"; }
 
-bool CodeAbsentInFile(const std::string& code, const std::string& path) {
+std::unordered_set<std::string> FirstFieldsOfFile(const std::string& path) {
+  std::unordered_set<std::string> fields;
   for (const std::string& line : ReadTextLines(path))
-    if (FirstTabField(line) == code)
-      return false;
-  return true;
+    fields.emplace(FirstTabField(line));
+  return fields;
+}
+
+bool CodeAbsentInFile(const std::string& code, const std::string& path) {
+  return !FirstFieldsOfFile(path).contains(code);
 }
 
 } // namespace pellix

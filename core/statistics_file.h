@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace pellix {
@@ -51,9 +52,12 @@ private:
 // The running statistics file below the program folder.
 std::string StatisticsSumPath(const std::string& programFolder);
 
-// True when no line of the file has code as its first field (the text before
-// the first tab, or the whole line); case-sensitive. A missing file throws
-// FileError.
+// The first field of every line of the file (the text before the first tab,
+// or the whole line), read once for checking many codes. A missing file
+// throws FileError.
+std::unordered_set<std::string> FirstFieldsOfFile(const std::string& path);
+// True when no line of the file has code as its first field; case-sensitive.
+// A missing file throws FileError.
 bool CodeAbsentInFile(const std::string& code, const std::string& path);
 
 } // namespace pellix

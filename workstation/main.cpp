@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
 
   pellix::Session session;
   pellix::ProgramWindows windows(session, commandLine);
+  if (!windows.Started())
+    return 1;
   pellix::ui::ShowMaximized(windows.Main());
   return app.exec();
 }

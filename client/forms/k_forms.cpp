@@ -18,8 +18,6 @@
 #include "shared/proghiba.h"
 #include "shared/utoteszt.h"
 
-#include <cassert>
-
 namespace pellix::client {
 namespace {
 
@@ -152,7 +150,6 @@ static_assert(std::size(kStartOrder) == 14);
 ClientWindows::ClientWindows(ClientSession& session) {
   ui::StartWindows<&ClientForms::MainForm>(kStartOrder, session, forms_, [this](int number) {
     if (number == 1) {
-      assert(forms_.MainForm);
       main_.reset(forms_.MainForm);
     }
   });

@@ -62,6 +62,8 @@ public:
   ClientWindows(const ClientWindows&) = delete;
   ClientWindows& operator=(const ClientWindows&) = delete;
 
+  // False when the main window could not be created (the error box has said why).
+  bool Started() const { return main_ != nullptr; }
   TMainForm& Main() const { return *main_; }
   const ClientForms& Forms() const { return forms_; }
 

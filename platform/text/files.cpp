@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
@@ -95,11 +96,34 @@ bool IsStaleTemporaryName(std::string_view name) {
   return IsRandomPart(name.substr(static_cast<std::size_t>(end - name.data()) + 1)) && !ProcessRuns(pid);
 }
 
-void RemoveIfStale(const fs::directory_entry& entry) {
-  std::error_code ec;
-  if (entry.is_regular_file(ec) && !entry.is_symlink(ec) &&
-      IsStaleTemporaryName(entry.path().filename().string()))
-    fs::remove(entry.path(), ec);
+// The stale temporary files of folder go, and with recursive those of its
+// sub-folders (never through a link). The names come straight from the
+// folder, and only a name of ours is looked at further: the archive holds
+// thousands of records.
+void RemoveStaleIn(const std::string& folder, bool recursive) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir)
+    return; // gone or not readable: nothing of ours to clear
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    const bool ours = IsStaleTemporaryName(name);
+    if (!ours && (!recursive || name == "." || name == ".."))
+      continue;
+    const std::string path = folder + "/" + std::string(name);
+    unsigned char type = entry->d_type;
+    if (type == DT_UNKNOWN) {
+      struct stat st {};
+      type = ::lstat(path.c_str(), &st) != 0 ? DT_UNKNOWN
+             : S_ISREG(st.st_mode)           ? DT_REG
+             : S_ISDIR(st.st_mode)           ? DT_DIR
+                                             : DT_UNKNOWN;
+    }
+    if (type == DT_REG && ours)
+      ::unlink(path.c_str());
+    else if (type == DT_DIR && recursive)
+      RemoveStaleIn(path, true);
+  }
+  ::closedir(dir);
 }
 
 // Files are read and appended to only when they are regular files; their size.
@@ -203,16 +227,10 @@ std::string ReadFileBytes(const std::string& path, const ReadLimit& limit) {
 }
 
 void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive) {
-  std::error_code ec;
-  const fs::path root = folder.empty() ? fs::path(".") : fs::path(ResolvePath(folder));
-  if (recursive) {
-    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec))
-      RemoveIfStale(*it);
-  } else {
-    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
-      RemoveIfStale(*it);
-  }
+  std::string root = folder.empty() ? std::string(".") : ResolvePath(folder);
+  while (root.size() > 1 && root.ends_with('/'))
+    root.pop_back();
+  RemoveStaleIn(root, recursive);
 }
 
 void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durability durability) {
@@ -250,7 +268,7 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durabilit
   }
 }
 
-void AppendFileBytes(const std::string& path, std::string_view bytes) {
+void AppendFileBytes(const std::string& path, std::string_view bytes, Durability durability) {
   const std::string real = ResolvePath(path);
   const bool existed = RefuseUnwritableTarget(real, path);
   // O_NOFOLLOW and O_NONBLOCK: a link or a pipe put there since the check is
@@ -279,6 +297,8 @@ void AppendFileBytes(const std::string& path, std::string_view bytes) {
   };
   try {
     WriteAll(fd, bytes, path);
+    if (durability == Durability::Synced && ::fsync(fd) != 0)
+      throw FileError::FromErrno(errno, path);
   } catch (...) {
     cutBack(fd);
     ::close(fd);
@@ -352,8 +372,8 @@ void WriteTextLines(const std::string& path, const std::vector<std::string>& lin
   ReplaceTextFile(path, JoinLinesCrLf(lines), durability);
 }
 
-void AppendToFile(const std::string& path, std::string_view utf8) {
-  AppendFileBytes(path, Utf8ToCp1250(utf8));
+void AppendToFile(const std::string& path, std::string_view utf8, Durability durability) {
+  AppendFileBytes(path, Utf8ToCp1250(utf8), durability);
 }
 
 } // namespace pellix

@@ -69,7 +69,11 @@ void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive = false
 // refused as above, and so is anything but a regular file. All or nothing: a
 // write that fails part-way (a full disk) cuts the file back to its old
 // length (a file the append created is removed) before the error is thrown.
-void AppendFileBytes(const std::string& path, std::string_view bytes);
+// A synced append (statistics files) reaches the disk before it returns, so a
+// late write error is caught and cut back too; a scratch append (the notebook's
+// current-work file, written text by text) need not wait for it.
+void AppendFileBytes(const std::string& path, std::string_view bytes,
+                     Durability durability = Durability::Synced);
 void DeleteFile(const std::string& path);
 void RenameFile(const std::string& from, const std::string& to);
 
@@ -88,6 +92,6 @@ std::vector<std::string> ReadTextLines(const std::string& path, const ReadLimit&
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
                     Durability durability = Durability::Synced);
 // Appends text to a file that is created when missing.
-void AppendToFile(const std::string& path, std::string_view utf8);
+void AppendToFile(const std::string& path, std::string_view utf8, Durability durability = Durability::Synced);
 
 } // namespace pellix

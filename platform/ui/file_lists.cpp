@@ -6,6 +6,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace pellix::ui {
 namespace {
@@ -23,7 +28,33 @@ bool IsBelow(const QString& folder, const QString& drive) {
   return folder == drive || folder.startsWith(drive + QLatin1Char('/'));
 }
 
+// The size of the row with the most characters, whichever row is asked for:
+// a view with uniform item sizes asks for one row's.
+class LongestRowDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QAbstractItemModel* model = index.model();
+    QModelIndex longest = index;
+    qsizetype most = -1;
+    for (int row = 0; row < model->rowCount(index.parent()); ++row) {
+      const QModelIndex at = model->index(row, index.column(), index.parent());
+      if (const qsizetype size = at.data(Qt::DisplayRole).toString().size(); size > most) {
+        most = size;
+        longest = at;
+      }
+    }
+    return QStyledItemDelegate::sizeHint(option, longest);
+  }
+};
+
 } // namespace
+
+void UseUniformRows(QListView& list) {
+  list.setUniformItemSizes(true);
+  list.setItemDelegate(new LongestRowDelegate(&list));
+}
 
 DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent) {
   for (const QFileInfo& root : QDir::drives())
@@ -76,13 +107,24 @@ void DirectoryListBox::SetDirectory(const QString& folder) {
   if (!DirectoryExists(resolved))
     throw FileError(FileError::Kind::NotFound, 2, folder.toStdString());
   directory_ = WithoutTrailingSlash(QDir::cleanPath(QString::fromStdString(resolved)));
-  Fill();
+  filled_ = false;
+  if (listWhenShown_ && !isVisible())
+    clear(); // listed when shown
+  else
+    Fill();
   if (fileList_)
     fileList_->SetDirectory(directory_);
   emit DirectoryChanged(directory_);
 }
 
+void DirectoryListBox::showEvent(QShowEvent* event) {
+  QListWidget::showEvent(event);
+  if (!filled_ && !directory_.isEmpty())
+    Fill();
+}
+
 void DirectoryListBox::Fill() {
+  filled_ = true;
   clear();
   // The path from the root down, each level indented one step more.
   QStringList parts = directory_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -109,7 +151,7 @@ void DirectoryListBox::Fill() {
       add(sub.fileName(), dir.filePath(sub.fileName()), level);
 }
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {}
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) { UseUniformRows(*this); }
 
 void FileListBox::SetMask(const QString& mask) {
   mask_ = mask;
@@ -122,7 +164,23 @@ void FileListBox::SetDirectory(const QString& folder) {
   Update();
 }
 
+void FileListBox::ListWhenShown() {
+  listWhenShown_ = true;
+  if (!isVisible())
+    clear();
+}
+
+void FileListBox::showEvent(QShowEvent* event) {
+  QListWidget::showEvent(event);
+  if (listWhenShown_ && !event->spontaneous()) {
+    const QSignalBlocker quiet(this);
+    Update();
+  }
+}
+
 void FileListBox::Update() {
+  if (listWhenShown_ && !isVisible())
+    return; // read when shown
   const QString chosen = currentItem() && currentItem()->isSelected() ? currentItem()->text() : QString();
   clear();
   if (directory_.isEmpty())
@@ -146,12 +204,46 @@ QString FileListBox::FileName() const {
   return QDir(directory_).filePath(item->text());
 }
 
+std::vector<int> FileListBox::SelectedRows() const {
+  // From the selection's ranges: asking each row whether it is selected
+  // searches them all for every row.
+  std::vector<int> rows;
+  for (const QItemSelectionRange& range : selectionModel()->selection())
+    for (int row = range.top(); row <= range.bottom(); ++row)
+      rows.push_back(row);
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
 QStringList FileListBox::SelectedNames() const {
   QStringList names;
-  for (int row = 0; row < count(); ++row)
-    if (item(row)->isSelected())
-      names << item(row)->text();
+  for (int row : SelectedRows())
+    names << item(row)->text();
   return names;
+}
+
+void FileListBox::InvertSelection() {
+  std::vector<bool> selected(static_cast<std::size_t>(count()));
+  for (int row : SelectedRows())
+    selected[static_cast<std::size_t>(row)] = true;
+  // The rows not selected now, as runs of neighbours.
+  QItemSelection inverted;
+  for (int row = 0; row < count();) {
+    if (selected[static_cast<std::size_t>(row)]) {
+      ++row;
+      continue;
+    }
+    int last = row;
+    while (last + 1 < count() && !selected[static_cast<std::size_t>(last + 1)])
+      ++last;
+    inverted.select(model()->index(row, 0), model()->index(last, 0));
+    row = last + 1;
+  }
+  // Cleared first: comparing the old selection's ranges with the new one's
+  // takes time that grows with the product of their numbers.
+  selectionModel()->clearSelection();
+  selectionModel()->select(inverted, QItemSelectionModel::Select);
 }
 
 QStringList FileListBox::SelectedPaths() const {

@@ -36,6 +36,36 @@ private:
 
 QWidget* ParentOrActive(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
 
+bool StaysOnTop(const QWidget& window) { return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+// A modal window comes up in front of every window of the program: also of a
+// window that stays on top of the others (the diagrams, the item viewer),
+// which would otherwise cover a dialog opened later from another window and
+// leave the program waiting for an answer that cannot be seen. While such a
+// window is on the screen, the modal window stays on top as well, for as long
+// as it runs.
+class InFront {
+public:
+  explicit InFront(QWidget& modal) : modal_(modal) {
+    if (StaysOnTop(modal_))
+      return;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+      raised_ = raised_ || (other != &modal_ && other->isVisible() && StaysOnTop(*other));
+    if (raised_)
+      modal_.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  }
+  ~InFront() {
+    if (raised_)
+      modal_.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  }
+  InFront(const InFront&) = delete;
+  InFront& operator=(const InFront&) = delete;
+
+private:
+  QWidget& modal_;
+  bool raised_ = false;
+};
+
 QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
   switch (buttons) {
   case MsgButtons::Ok:
@@ -71,6 +101,7 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
 MsgResult DesktopServices::MessageBox(QWidget* parent, const QString& caption, const QString& text,
                                       MsgButtons buttons, MsgIcon icon) {
   QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), ParentOrActive(parent));
+  const InFront inFront(box);
   switch (box.exec()) {
   case QMessageBox::Ok:
     return MsgResult::Ok;
@@ -112,6 +143,7 @@ int DesktopServices::ExecModal(QDialog& dialog) {
   // Like QDialog::exec(), except that a window closed while it is being shown
   // (its activation closed it) ends the run at once instead of leaving an
   // invisible modal window that blocks the program.
+  const InFront inFront(dialog);
   const bool wasNonModal = dialog.windowModality() == Qt::NonModal;
   if (wasNonModal)
     dialog.setWindowModality(Qt::ApplicationModal);

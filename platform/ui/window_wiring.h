@@ -54,15 +54,20 @@ auto Call(Forms& forms, Window* Forms::*slot, Method method) {
 // Creates the windows of rows in order, each with the main window
 // (forms.*MainSlot) as its parent, and wires each right after its creation; a
 // failure inside a creation is shown in the error box and start-up goes on
-// with the next row. after(row.number) runs after each row.
+// with the next row. after(row.number) runs after each row. The first row
+// creates the main window: when that fails, nothing else is created and the
+// result is false (the program cannot run without it).
 template <auto MainSlot, typename Session, typename Forms, std::size_t N, typename After>
-void StartWindows(const StartRow<Session, Forms> (&rows)[N], Session& session, Forms& forms, After after) {
+bool StartWindows(const StartRow<Session, Forms> (&rows)[N], Session& session, Forms& forms, After after) {
   for (const StartRow<Session, Forms>& row : rows) {
     RunGuarded([&] { row.create(session, forms, forms.*MainSlot); });
+    if (forms.*MainSlot == nullptr)
+      return false;
     if (row.wire)
       row.wire(forms);
     after(row.number);
   }
+  return true;
 }
 
 } // namespace pellix::ui

@@ -1,6 +1,7 @@
 // The open-record dialog on its own: a missing archive at start-up is
 // reported and the dialog still works once the archive is there; a file
-// chosen by mouse or keyboard is previewed.
+// chosen by mouse or keyboard is previewed, and one whose preview is refused
+// leaves nothing of the record before.
 
 #include "workstation/forms/megnyit.h"
 
@@ -50,10 +51,19 @@ TEST(MegnyitForm, AMissingArchiveIsReportedAndTheDialogStillWorks) {
   EXPECT_EQ(Fakes().boxes.size(), 1u);
   EXPECT_FALSE(form.isVisible());
 
-  // A record saved while the dialog is hidden is in the list at once.
+  // A record saved meanwhile is listed at the next showing, and one saved
+  // while the dialog is shown at once.
   folder.Write("ARCHIVUM/d.jb3", "");
   session.Events.Notify(pellix::ModelEvent::RecordWritten);
-  EXPECT_EQ(form.findChild<pellix::ui::FileListBox*>("FileListBox1")->count(), 3);
+  Fakes().onModal = [&](QDialog& dialog) {
+    auto* files = dialog.findChild<pellix::ui::FileListBox*>("FileListBox1");
+    EXPECT_EQ(files->count(), 3);
+    folder.Write("ARCHIVUM/e.jb3", "");
+    session.Events.Notify(pellix::ModelEvent::RecordWritten);
+    EXPECT_EQ(files->count(), 4);
+  };
+  form.ShowModal();
+  Fakes().onModal = nullptr;
 }
 
 TEST(MegnyitForm, AFolderThatHasGoneIsReportedAndTheListStays) {
@@ -63,6 +73,7 @@ TEST(MegnyitForm, AFolderThatHasGoneIsReportedAndTheListStays) {
   session.ProgramFolder = folder.path();
   folder.MakeFolder("archivum/regi");
   TMegnyitForm form(session);
+  form.show(); // the folders are listed when the dialog is shown
   auto* folders = form.findChild<pellix::ui::DirectoryListBox*>("DirectoryListBox1");
   const QString archive = folders->Directory();
   const auto sub = folders->findItems(QStringLiteral("regi"), Qt::MatchContains);
@@ -90,6 +101,8 @@ TEST(MegnyitForm, TheFolderListHoldsOnlyFolders) {
   ASSERT_EQ(mkfifo((folder / "archivum/cso").c_str(), 0600), 0);
   TMegnyitForm form(session);
   auto* folders = form.findChild<pellix::ui::DirectoryListBox*>("DirectoryListBox1");
+  EXPECT_EQ(folders->count(), 0); // not read at start-up
+  form.show();
   QStringList subs;
   for (int row = folders->currentRow() + 1; row < folders->count(); ++row)
     subs << folders->item(row)->text().trimmed();
@@ -103,18 +116,27 @@ std::string RecordHead(const std::string& first, const std::string& code) {
          std::string(90, '3') + "\r\n" + std::string(30, '3') + "\r\n" + code + "\r\n";
 }
 
-TEST(MegnyitForm, AFileChosenByMouseOrKeyboardIsPreviewed) {
-  Fakes().Reset();
+// An installation whose archive holds A1.jb3 (Minta Anna), with a picture of
+// her in the header folder.
+class Preview : public ::testing::Test {
+protected:
+  Preview() {
+    Fakes().Reset();
+    session.ProgramFolder = folder / "pellix/";
+    session.HeaderFolder = folder / "harnwick/";
+    folder.Write("pellix/archivum/A1.jb3", RecordHead("2 34 12 Minta Anna", "A1"));
+    folder.MakeFolder("harnwick/morvane/vsz");
+    QImage face(4, 4, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    face.save(QString::fromStdString(folder / "harnwick/morvane/vsz/A1.bmp"), "BMP");
+  }
+
   pellix::test::TempFolder folder;
   pellix::Session session;
-  session.ProgramFolder = folder / "pellix/";
-  session.HeaderFolder = folder / "harnwick/";
-  folder.Write("pellix/archivum/A1.jb3", RecordHead("2 34 12 Minta Anna", "A1"));
+};
+
+TEST_F(Preview, AFileChosenByMouseOrKeyboardIsPreviewed) {
   folder.Write("pellix/archivum/B2.jb3", RecordHead("1 51 16 Teszt Elek", "XYZ"));
-  folder.MakeFolder("harnwick/morvane/vsz");
-  QImage face(4, 4, QImage::Format_RGB32);
-  face.fill(Qt::red);
-  ASSERT_TRUE(face.save(QString::fromStdString(folder / "harnwick/morvane/vsz/A1.bmp"), "BMP"));
   TMegnyitForm form(session);
 
   Fakes().onModal = [&](QDialog& dialog) {
@@ -144,6 +166,37 @@ TEST(MegnyitForm, AFileChosenByMouseOrKeyboardIsPreviewed) {
   };
   form.ShowModal();
   EXPECT_TRUE(Fakes().boxes.empty());
+}
+
+TEST_F(Preview, AFileWhosePreviewIsRefusedShowsNothingOfTheRecordBefore) {
+  folder.Write("pellix/archivum/B2.jb3", "");
+  std::filesystem::resize_file(folder / "pellix/archivum/B2.jb3", (16u << 20) + 1); // one byte too many
+  folder.Write("pellix/archivum/C3.jb3", RecordHead("1 51 16 Teszt Elek", "C3"));
+  TMegnyitForm form(session);
+
+  Fakes().onModal = [&](QDialog& dialog) {
+    auto* files = dialog.findChild<pellix::ui::FileListBox*>("FileListBox1");
+    auto* memo = dialog.findChild<QPlainTextEdit*>("Memo1");
+    auto* picture = dialog.findChild<QLabel*>("Image1");
+    ASSERT_EQ(files->count(), 3);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+    ASSERT_TRUE(memo->toPlainText().contains("Minta Anna"));
+    ASSERT_FALSE(picture->pixmap().isNull());
+    // The record too large to preview: the error box names it, and neither
+    // the name nor the picture of the one before stays; the note says why.
+    QTest::keyClick(files, Qt::Key_Down);
+    ASSERT_EQ(Fakes().boxes.size(), 1u);
+    EXPECT_TRUE(Fakes().boxes[0].text.contains("B2.jb3"));
+    EXPECT_FALSE(memo->toPlainText().contains("Minta Anna"));
+    EXPECT_TRUE(memo->toPlainText().startsWith(QString::fromUtf8("Nincs előnézet")));
+    EXPECT_TRUE(picture->pixmap().isNull());
+    // A readable record after it is previewed as before.
+    QTest::keyClick(files, Qt::Key_Down);
+    EXPECT_TRUE(memo->toPlainText().startsWith(QString::fromUtf8("kódja: C3\nneve: Teszt Elek")));
+    EXPECT_EQ(Fakes().boxes.size(), 1u);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn6"), Qt::LeftButton);
+  };
+  form.ShowModal();
 }
 
 } // namespace

@@ -174,14 +174,17 @@ TEST_F(PersonalDataFlow, ARecordIsRewrittenOnlyWhenItHasAnswersAndAFieldChanged)
   EXPECT_FALSE(install.program.Exists("archivum/MINTA01.jb3"));
   EXPECT_EQ(Fakes().modalWindows, (QStringList{"SzemAd", "DiagForm", "SzemAd"}));
 
-  // Only the date edited: rewritten, and the open-record list shows it.
+  // Only the date edited: rewritten, and the open-record dialog lists it.
   drive["SzemAd"] = [&](QDialog& dialog) { In<QLineEdit>(dialog, "Edit3")->setText("2024.04.01."); };
   Command("szemlyiadatok1");
   ASSERT_TRUE(install.program.Exists("archivum/MINTA01.jb3"));
   EXPECT_NE(Record("MINTA01.jb3").find("<date=2024.04.01.>\r\n"), std::string::npos);
   EXPECT_EQ(Fakes().modalWindows.last(), "DiagForm");
-  auto* files = Windows().MegnyitForm->findChild<QListWidget*>("FileListBox1");
-  EXPECT_EQ(files->findItems("MINTA01.jb3", Qt::MatchExactly).size(), 1);
+  drive["MegnyitForm"] = [&](QDialog& dialog) {
+    auto* files = In<QListWidget>(dialog, "FileListBox1");
+    EXPECT_EQ(files->findItems("MINTA01.jb3", Qt::MatchExactly).size(), 1);
+  };
+  Command("megyit1");
 
   // A fresh examination is never saved by the dialog, whatever changed.
   drive["SzemAd"] = [&](QDialog& dialog) {

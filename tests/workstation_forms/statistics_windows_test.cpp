@@ -26,6 +26,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace pellix::test {
 namespace {
 
@@ -251,6 +256,10 @@ protected:
     forms.UjStatForm = new TUjStatForm(S(), &parent);
     forms.StatMutatForm = new TStatMutatForm(&parent);
     ConnectWindows(forms);
+    // Shown, as the examiner uses it: the sources are listed at its showing.
+    EXPECT_EQ(Sources().count(), 0);
+    Dialog().show();
+    Settle();
   }
 
   TCsopCsatForm& Dialog() { return *forms.CsopCsatForm; }
@@ -386,6 +395,27 @@ TEST_F(GroupAttach, ARecordThatCannotBeReadKeepsTheListAndAppendsNothing) {
   EXPECT_EQ(List().count(), 2);
   EXPECT_EQ(install.program.Read("stat/cel.dat"), before); // a retry doubles nothing
   EXPECT_FALSE(S().GroupAttachActive);
+}
+
+TEST_F(GroupAttach, AResultThatCannotBeShownStillEmptiesTheList) {
+  // A target beyond what the result window reads (sparse: no disk used).
+  std::filesystem::resize_file(install.program / "stat/cel.dat", kAnyFileLimit.maxBytes);
+  SetTarget("cel.dat");
+  PressSource("MINTA03.jb3");
+  Click(Dialog(), "Button2");
+  Click(Dialog(), "BitBtn4");
+  Fakes().Reset();
+  Click(Dialog(), "BitBtn1");
+  ASSERT_EQ(BoxTexts().size(), 1);
+  EXPECT_TRUE(BoxTexts()[0].startsWith("File too large")) << BoxTexts()[0].toStdString();
+  // The line is in the target: the list goes, so that "&csatol" again adds none.
+  EXPECT_EQ(List().count(), 0);
+  Click(Dialog(), "BitBtn1");
+  std::ifstream file(install.program / "stat/cel.dat", std::ios::binary);
+  file.seekg(static_cast<std::streamoff>(kAnyFileLimit.maxBytes));
+  const std::string appended{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_EQ(appended.find("MINTA03\t"), 0u);
+  EXPECT_EQ(std::count(appended.begin(), appended.end(), '\n'), 1); // once
 }
 
 TEST_F(GroupAttach, ANewFileBecomesTheTarget) {

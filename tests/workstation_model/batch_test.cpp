@@ -115,6 +115,32 @@ TEST_F(Batch, StopsAtABrokenRecordAndStillSavesTheLinesBeforeIt) {
   EXPECT_EQ(ReadTextLines(folder / "stat/target.dat").size(), 3u);
 }
 
+// The windows hear a batch's loads and scorings once, at its end, for the
+// record then open; also when a broken record stops it.
+TEST_F(Batch, WindowsHearTheLoadsOnceAtTheEnd) {
+  std::vector<std::string> heard;
+  auto loaded = session.Events.Subscribe(ModelEvent::RecordLoaded,
+                                         [&] { heard.push_back("loaded " + session.Exam.ExamCode); });
+  auto scored = session.Events.Subscribe(ModelEvent::ExaminationScored,
+                                         [&] { heard.push_back("scored " + session.Exam.ExamCode); });
+  RunRecordBatch(session, RecordBatch::ListExport, [&] {
+    for (const auto& record : records)
+      ReadRecord(session, record);
+    EXPECT_TRUE(heard.empty());
+  });
+  EXPECT_EQ(heard, (std::vector<std::string>{"loaded MINTA02", "scored MINTA02"}));
+
+  heard.clear();
+  records.insert(records.begin() + 1, WriteArchive("BROKEN.jb3", "1 30 8 x\r\n"));
+  EXPECT_THROW(RunRecordBatch(session, RecordBatch::GroupAttach, [&] { Attach(folder / "stat/target.dat"); }),
+               ConversionError);
+  EXPECT_EQ(heard, (std::vector<std::string>{"loaded MINTA01", "scored MINTA01"}));
+
+  heard.clear();
+  ReadRecord(session, records[0]); // outside a batch, at once
+  EXPECT_EQ(heard, (std::vector<std::string>{"loaded MINTA01", "scored MINTA01"}));
+}
+
 TEST_F(Batch, FailedSaveAtTheEndIsAFileError) {
   RunRecordBatch(session, RecordBatch::GroupAttach, [] {}); // nothing loaded, nothing written
   EXPECT_EQ(folder.Read("stat/_sum.dat").substr(0, 4), "Kod\t");

@@ -89,5 +89,30 @@ TEST(ModelEvents, ACopyStartsWithoutSubscribersAndAnAssignmentKeepsThem) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST(ModelEvents, HeldEventsGoOutOnceEachWhenTheLastHoldEnds) {
+  ModelEvents events;
+  std::string heard;
+  auto loaded = events.Subscribe(ModelEvent::RecordLoaded, [&] { heard += "L"; });
+  auto scored = events.Subscribe(ModelEvent::ExaminationScored, [&] {
+    heard += "S";
+    if (heard.size() < 4)
+      events.Notify(ModelEvent::RecordWritten); // heard at once: the hold is over
+  });
+  auto written = events.Subscribe(ModelEvent::RecordWritten, [&] { heard += "W"; });
+  events.Hold();
+  events.Hold(); // a batch inside a batch
+  for (int record = 0; record < 3; ++record) {
+    events.Notify(ModelEvent::RecordLoaded);
+    events.Notify(ModelEvent::ExaminationScored);
+  }
+  events.Release();
+  EXPECT_EQ(heard, "");
+  events.Release();
+  EXPECT_EQ(heard, "LSW");
+  events.Release(); // one too many changes nothing
+  events.Notify(ModelEvent::RecordLoaded);
+  EXPECT_EQ(heard, "LSWL");
+}
+
 } // namespace
 } // namespace pellix

@@ -104,7 +104,7 @@ void ExpectProbeUnderWindowManager(const char* probe, const char* codes) {
   EXPECT_EQ(result, 0) << codes;
 }
 
-constexpr const char* kStepNamed = "the probe's output names the step that waited in vain";
+constexpr const char* kStepNamed = "the probe's output names the step that failed";
 
 TEST(X11Windows, ClosingAChainOfModalWindowsGivesTheKeyboardBackToTheMainWindow) {
   ExpectProbeUnderWindowManager(PELLIX_FOCUS_RETURN_PROBE,
@@ -117,6 +117,14 @@ TEST(X11Windows, TwoClientTestsAtTheComputerInOneRunEachEndWithTheMainWindowUsab
 
 TEST(X11Windows, ABookletTestAndTwoTestsAtTheComputerEachEndWithTheExaminersMainWindowUsable) {
   ExpectProbeUnderWindowManager(PELLIX_EXAMINER_TESTS_PROBE, kStepNamed);
+}
+
+TEST(X11Windows, FocusAndTheRightButtonMoveNoItemOfTheScaleItemsViewer) {
+  ExpectProbeUnderWindowManager(PELLIX_VIEWER_CHOICE_PROBE, kStepNamed);
+}
+
+TEST(X11Windows, AModalWindowComesUpInFrontOfAWindowThatStaysOnTop) {
+  ExpectProbeUnderWindowManager(PELLIX_MODAL_IN_FRONT_PROBE, kStepNamed);
 }
 
 } // namespace

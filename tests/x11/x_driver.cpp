@@ -5,11 +5,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace pellix::xtest {
 namespace {
@@ -51,8 +54,13 @@ void KeyHeld(const char* key, int ms) {
 void KeyTimes(const char* key, int count) {
   if (count <= 0)
     return;
-  Key(key);
-  // Each press waits for the one before, however busy the program is.
+  // The server stamps each event when it handles it: on a busy machine it may
+  // handle a press and the release before it in one millisecond, which reads
+  // as a held key's repeat. So it is told to wait 15 ms before each press.
+  Display* display = XDisplay();
+  XTestFakeKeyEvent(display, Code(key), True, 15);
+  XTestFakeKeyEvent(display, Code(key), False, CurrentTime);
+  XFlush(display);
   QTimer::singleShot(15, qApp, [key, count] { KeyTimes(key, count - 1); });
 }
 
@@ -69,10 +77,12 @@ void PointAt(const QPoint& global) {
   XFlush(display);
 }
 
-void Click(const QWidget& widget, int button) {
+void Click(const QWidget& widget, int button) { ClickAt(widget, widget.rect().center(), button); }
+
+void ClickAt(const QWidget& widget, const QPoint& at, int button) {
   Display* display = XDisplay();
-  const QPoint centre = widget.mapToGlobal(widget.rect().center());
-  XTestFakeMotionEvent(display, -1, centre.x(), centre.y(), CurrentTime);
+  const QPoint global = widget.mapToGlobal(at);
+  XTestFakeMotionEvent(display, -1, global.x(), global.y(), CurrentTime);
   XTestFakeButtonEvent(display, static_cast<unsigned>(button), True, CurrentTime);
   XTestFakeButtonEvent(display, static_cast<unsigned>(button), False, CurrentTime);
   XFlush(display);
@@ -107,13 +117,53 @@ bool UsableWithout(const char* activeWindow, std::initializer_list<const QWidget
   return true;
 }
 
+namespace {
+
+// The windows as the window manager stacks them, bottom first.
+std::vector<Window> Stacking() {
+  Display* display = XDisplay();
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<Window> windows;
+  if (XGetWindowProperty(display, DefaultRootWindow(display),
+                         XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False), 0, 1024, False, XA_WINDOW,
+                         &type, &format, &count, &after, &data) == Success &&
+      data) {
+    const auto* ids = reinterpret_cast<const Window*>(data);
+    windows.assign(ids, ids + count);
+    XFree(data);
+  }
+  return windows;
+}
+
+} // namespace
+
+bool StackedAbove(const QWidget& upper, const QWidget& lower) {
+  // Asked before a window is shown, winId() would create it there and then.
+  if (!upper.isVisible() || !lower.isVisible())
+    return false;
+  const std::vector<Window> stack = Stacking();
+  const auto at = [&stack](const QWidget& w) {
+    return std::find(stack.begin(), stack.end(), w.windowHandle()->winId());
+  };
+  return at(upper) != stack.end() && at(lower) != stack.end() && at(upper) > at(lower);
+}
+
 Script& Script::Then(std::string what, std::function<bool()> ready, std::function<void()> act) {
-  steps_.push_back({std::move(what), std::move(ready), std::move(act), false});
+  steps_.push_back({std::move(what), std::move(ready), std::move(act), Step::Kind::Then});
+  return *this;
+}
+
+Script& Script::Expect(std::string what, std::function<bool()> holds) {
+  steps_.push_back({std::move(what), std::move(holds), [] {}, Step::Kind::Expect});
   return *this;
 }
 
 Script& Script::Until(std::string what, std::function<bool()> done, std::function<void()> nudge) {
-  steps_.push_back({std::move(what), std::move(done), std::move(nudge), true});
+  steps_.push_back({std::move(what), std::move(done), std::move(nudge), Step::Kind::Until});
   return *this;
 }
 
@@ -134,8 +184,23 @@ void Script::Poll() {
     qApp->exit(1);
     return;
   }
+  if (step.kind == Step::Kind::Expect) {
+    QTimer::singleShot(kSettleMs, [this] {
+      Step& now = steps_[next_];
+      if (!now.ready()) {
+        std::printf("step %zu does not hold: %s\n", next_ + 1, now.what.c_str());
+        qApp->exit(1);
+        return;
+      }
+      std::printf("step %zu holds: %s\n", next_ + 1, now.what.c_str());
+      ++next_;
+      waitedMs_ = 0;
+      QTimer::singleShot(kPollMs, [this] { Poll(); });
+    });
+    return;
+  }
   const bool ready = step.ready();
-  if (step.repeat) {
+  if (step.kind == Step::Kind::Until) {
     if (ready) {
       std::printf("step %zu: %s\n", next_ + 1, step.what.c_str());
       ++next_;

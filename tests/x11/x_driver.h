@@ -33,6 +33,8 @@ void Type(const char* text);
 void PointAt(const QPoint& global);
 // A left click (or another button) in the middle of a widget.
 void Click(const QWidget& widget, int button = 1);
+// A click at a point of a widget.
+void ClickAt(const QWidget& widget, const QPoint& at, int button = 1);
 // Asks the window manager to close a window, as its close box does.
 void CloseByWindowManager(const QWidget& window);
 
@@ -42,10 +44,15 @@ bool ActiveIs(const char* objectName);
 // active, and the window system shows none of the listed windows.
 bool UsableWithout(const char* activeWindow, std::initializer_list<const QWidget*> gone);
 
+// The window manager stacks upper above lower (both shown).
+bool StackedAbove(const QWidget& upper, const QWidget& lower);
+
 class Script {
 public:
   // Waits until ready holds, then acts.
   Script& Then(std::string what, std::function<bool()> ready, std::function<void()> act);
+  // Once the window manager settled: ends the run (exit code 1) unless holds.
+  Script& Expect(std::string what, std::function<bool()> holds);
   // Acts (nudges) every 300 ms until done holds.
   Script& Until(std::string what, std::function<bool()> done, std::function<void()> nudge);
   // Runs the steps in the application's event loop; the application exits
@@ -57,7 +64,7 @@ private:
     std::string what;
     std::function<bool()> ready;
     std::function<void()> act;
-    bool repeat = false;
+    enum class Kind { Then, Until, Expect } kind = Kind::Then;
   };
   void Poll();
 

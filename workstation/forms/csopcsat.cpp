@@ -2,6 +2,7 @@
 
 #include "core/statistics_names.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/file_lists.h"
 #include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "ui_csopcsat.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTimer>
 
 using pellix::ui::Guard;
@@ -36,6 +38,12 @@ TCsopCsatForm::TCsopCsatForm(pellix::Session& session, QWidget* parent)
   AddMenuItem(PopupMenu2, "trldazsszest1", QStringLiteral("töröld az összest!"),
               &TCsopCsatForm::trldazsszest1Click);
 
+  // The folders and sources are listed when the dialog is shown (the sources
+  // anew each time: records saved since the last opening are listed), not
+  // at start-up.
+  ui_->DirectoryListBox1->ListWhenShown();
+  ui_->ForrasBox->ListWhenShown();
+  pellix::ui::UseUniformRows(*ui_->CelBox);
   ui_->DriveComboBox1->SetDirList(ui_->DirectoryListBox1);
   ui_->DirectoryListBox1->SetFileList(ui_->ForrasBox);
   ui_->FilterComboBox1->SetFileList(ui_->ForrasBox);
@@ -74,9 +82,6 @@ void TCsopCsatForm::AddMenuItem(QMenu* menu, const char* name, const QString& ca
   connect(item, &QAction::triggered, this, Guard([this, handler] { (this->*handler)(); }));
 }
 
-// The folder as it is now: records saved since the last opening are listed.
-void TCsopCsatForm::FormShow() { ui_->ForrasBox->Update(); }
-
 void TCsopCsatForm::SetTargetName(const QString& fileName) { ui_->ComboBox1->setEditText(fileName); }
 
 bool TCsopCsatForm::eventFilter(QObject* watched, QEvent* event) {
@@ -114,8 +119,10 @@ void TCsopCsatForm::Button4Click() {
 
 void TCsopCsatForm::Button2Click() {
   std::vector<std::string> entries = pellix::ListRows(*ui_->CelBox);
+  const std::size_t listed = entries.size();
   pellix::AddNewPaths(entries, pellix::ui::ToStdStrings(ui_->ForrasBox->SelectedPaths()));
-  pellix::SetListRows(*ui_->CelBox, entries);
+  pellix::AppendListRows(*ui_->CelBox,
+                         {entries.begin() + static_cast<std::ptrdiff_t>(listed), entries.end()});
   ListChanged();
   ui_->Button2->setEnabled(false);
 }
@@ -136,8 +143,11 @@ void TCsopCsatForm::BitBtn1Click() {
   // A record that cannot be read stops the attach with its error: the list
   // stays and no result is shown.
   pellix::AttachRecords(session_, *target, pellix::ListRows(*ui_->CelBox));
+  // The lines are in the target: the list goes when the result window
+  // closes, and also when the result cannot be shown, so that attaching
+  // again doubles no line.
+  const auto emptyList = qScopeGuard([this] { ui_->CelBox->clear(); });
   emit resultRequested(*target, QStringLiteral("Az elkészült statisztikai fájl : ") + ToQString(*target));
-  ui_->CelBox->clear();
 }
 
 void TCsopCsatForm::BitBtn2Click() { emit helpRequested(session_.Path("help/csopstat.txt")); }

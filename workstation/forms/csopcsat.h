@@ -39,7 +39,6 @@ signals:
   void helpRequested(const std::string& path);
 
 protected:
-  void FormShow() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

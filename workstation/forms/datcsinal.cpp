@@ -1,6 +1,7 @@
 #include "workstation/forms/datcsinal.h"
 
 #include "platform/ui/error_box.h"
+#include "platform/ui/file_lists.h"
 #include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "ui_datcsinal.h"
@@ -19,6 +20,12 @@ TDatCsinalForm::TDatCsinalForm(pellix::Session& session, QWidget* parent)
     : Form(parent), session_(session), ui_(std::make_unique<Ui::TDatCsinalForm>()) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("DatCsinalForm"));
+  // The folders and records are listed when the dialog is shown (the records
+  // anew each time: records saved since the last opening are listed), not
+  // at start-up.
+  ui_->DirectoryListBox1->ListWhenShown();
+  ui_->FileListBox1->ListWhenShown();
+  pellix::ui::UseUniformRows(*ui_->ListBox1);
   ui_->FileListBox1->SetMask(QStringLiteral("*.jb3"));
   ui_->DriveComboBox1->SetDirList(ui_->DirectoryListBox1);
   ui_->DirectoryListBox1->SetFileList(ui_->FileListBox1);
@@ -35,9 +42,6 @@ TDatCsinalForm::TDatCsinalForm(pellix::Session& session, QWidget* parent)
 
 TDatCsinalForm::~TDatCsinalForm() = default;
 
-// The folder as it is now: records saved since the last opening are listed.
-void TDatCsinalForm::FormShow() { ui_->FileListBox1->Update(); }
-
 void TDatCsinalForm::resizeEvent(QResizeEvent* event) {
   Form::resizeEvent(event);
   ShowFolder();
@@ -50,19 +54,16 @@ void TDatCsinalForm::ShowFolder() {
   ui_->Label1->setToolTip(folder);
 }
 
-void TDatCsinalForm::BitBtn2Click() {
-  for (int row = 0; row < ui_->FileListBox1->count(); ++row) {
-    QListWidgetItem* file = ui_->FileListBox1->item(row);
-    file->setSelected(!file->isSelected());
-  }
-}
+void TDatCsinalForm::BitBtn2Click() { ui_->FileListBox1->InvertSelection(); }
 
 void TDatCsinalForm::SpeedButton1Click() {
   const QStringList names = ui_->FileListBox1->SelectedNames();
   const QStringList paths = ui_->FileListBox1->SelectedPaths();
+  QStringList added;
   for (qsizetype i = 0; i < names.size(); ++i)
     if (pellix::MayBeExported(names[i].toStdString()))
-      ui_->ListBox1->addItem(paths[i]);
+      added << paths[i];
+  ui_->ListBox1->addItems(added); // one insertion, however many rows
 }
 
 void TDatCsinalForm::BitBtn1Click() {

@@ -22,7 +22,6 @@ public:
   ~TDatCsinalForm() override;
 
 protected:
-  void FormShow() override;
   void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -43,8 +43,6 @@
 #include "workstation/model/program_password.h"
 #include "workstation/model/session.h"
 
-#include <cassert>
-
 namespace pellix {
 namespace {
 
@@ -356,7 +354,6 @@ void ConnectWindows(Forms& forms) {
 ProgramWindows::ProgramWindows(Session& session, CommandLine commandLine) {
   ui::StartWindows<&Forms::MainForm>(kStartOrder, session, forms_, [&](int number) {
     if (number == 1) {
-      assert(forms_.MainForm);
       main_.reset(forms_.MainForm);
       main_->SetCommandLine(commandLine);
     }

@@ -134,6 +134,9 @@ public:
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
+  // False when the main window could not be created (the error box has said
+  // why): the program then ends instead of running without it.
+  bool Started() const { return main_ != nullptr; }
   TMainForm& Main() const { return *main_; }
   // Every window of the run (for tests; windows never look each other up).
   const Forms& All() const { return forms_; }

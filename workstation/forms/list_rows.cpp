@@ -17,8 +17,15 @@ std::vector<std::string> ListRows(const QListWidget& list) {
 void SetListRows(QListWidget& list, const std::vector<std::string>& rows) {
   const QSignalBlocker quiet(&list);
   list.clear();
+  AppendListRows(list, rows);
+}
+
+void AppendListRows(QListWidget& list, const std::vector<std::string>& rows) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(rows.size()));
   for (const std::string& row : rows)
-    list.addItem(ui::ToQString(row));
+    texts << ui::ToQString(row);
+  list.addItems(texts);
 }
 
 } // namespace pellix

@@ -12,5 +12,7 @@ namespace pellix {
 std::vector<std::string> ListRows(const QListWidget& list);
 // Replaces the rows; the list sends no signal of its own meanwhile.
 void SetListRows(QListWidget& list, const std::vector<std::string>& rows);
+// Adds rows at the end, in one insertion however many they are.
+void AppendListRows(QListWidget& list, const std::vector<std::string>& rows);
 
 } // namespace pellix

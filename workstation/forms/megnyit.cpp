@@ -20,6 +20,12 @@
 using pellix::ui::Guard;
 using pellix::ui::ToQString;
 
+namespace {
+
+const char kNoPreview[] = "Nincs előnézet: a kiválasztott fájl nem olvasható (az okát a hibaüzenet írja le).";
+
+} // namespace
+
 TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(parent), session_(session) {
   setObjectName(QStringLiteral("MegnyitForm"));
   setWindowTitle(QStringLiteral("Pellix vizsgálat megnyitása"));
@@ -31,6 +37,10 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
   FileListBox1 = new pellix::ui::FileListBox(this);
   FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+  // The folders and records are listed when the dialog is shown (the records
+  // anew each time), not at start-up.
+  DirectoryListBox1->ListWhenShown();
+  FileListBox1->ListWhenShown();
   FileListBox1->SetMask(QStringLiteral("*.jb3"));
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -83,7 +93,7 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   connect(BitBtn2, &QPushButton::clicked, this, Guard([this] { BitBtn2Click(); }));
   connect(BitBtn6, &QPushButton::clicked, this, Guard([this] { BitBtn6Click(); }));
 
-  // Every record saved shows up in the list.
+  // Every record saved while the dialog is shown shows up in the list.
   recordWritten_ =
       session_.Events.Subscribe(pellix::ModelEvent::RecordWritten, [this] { RefreshFileList(); });
 
@@ -102,17 +112,20 @@ void TMegnyitForm::RefreshFileList() {
   FileListBox1->Update();
 }
 
-void TMegnyitForm::FormShow() { RefreshFileList(); }
-
 void TMegnyitForm::FileListBox1Click() {
   const QString path = FileListBox1->FileName();
   if (path.isEmpty())
     return;
+  // Nothing of the record shown before stays while the new one is read: a
+  // file whose preview is refused (too large, not a regular file) leaves this
+  // note beside the error box that says why.
+  Memo1->setPlainText(QString::fromUtf8(kNoPreview));
+  const QPixmap shown = Image1->pixmap();
+  Image1->clear();
   const pellix::RecordPreview preview = pellix::PreviewRecord(path.toStdString(), session_.HeaderFolder);
   pellix::ui::SetMemoLines(*Memo1, preview.lines);
   // Without a picture of its own the previous one stays.
-  if (!preview.picture.empty())
-    Image1->setPixmap(QPixmap(ToQString(preview.picture)));
+  Image1->setPixmap(preview.picture.empty() ? shown : QPixmap(ToQString(preview.picture)));
 }
 
 void TMegnyitForm::BitBtn1Click() {

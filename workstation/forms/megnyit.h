@@ -28,15 +28,12 @@ public:
   explicit TMegnyitForm(pellix::Session& session, QWidget* parent = nullptr);
   ~TMegnyitForm() override;
 
-  // Reads the file list again (after a record was saved).
+  // Reads the file list again (after a record was saved) while it is shown.
   void RefreshFileList();
 
 signals:
   // "rendben" or a double-click chose a record file (full path).
   void recordChosen(const std::string& path);
-
-protected:
-  void FormShow() override;
 
 private:
   void FileListBox1Click();

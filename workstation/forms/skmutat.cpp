@@ -83,8 +83,33 @@ void SetFontColor(QWidget& widget, const QColor& color) {
   widget.setPalette(palette);
 }
 
+// A list whose current row moves only by the user's choice: a left click or
+// a key. The toolkit's list makes its first row current when it gets the
+// focus without one (by Tab, or back from its pop-up menu); here it stays
+// without one, so that Down then chooses the first row. The right button
+// opens the pop-up menu and moves no row.
+class ChoiceList : public QListWidget {
+public:
+  using QListWidget::QListWidget;
+
+protected:
+  void focusInEvent(QFocusEvent* event) override {
+    const bool hadCurrent = currentIndex().isValid();
+    const QSignalBlocker quiet(this);
+    QListWidget::focusInEvent(event);
+    if (!hadCurrent)
+      selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton)
+      QListWidget::mousePressEvent(event);
+    else
+      event->accept();
+  }
+};
+
 QListWidget* MakeList(const char* name, const QRect& geometry, QWidget* parent) {
-  auto* list = new QListWidget(parent);
+  auto* list = new ChoiceList(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setGeometry(geometry);
   return list;
@@ -474,9 +499,6 @@ bool TSkMutatForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
       if (list == igenBox || list == nemBox)
         CollectSource = list;
-      // The right button opens the list's menu and chooses no row.
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-        return true;
     } else if (event->type() == QEvent::MouseMove && list != plusznyp) {
       ListMouseMove(list);
     }

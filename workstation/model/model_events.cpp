@@ -1,5 +1,6 @@
 #include "workstation/model/model_events.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct Subscription::Registry {
   };
   std::map<int, Entry> entries; // by id, in the order of subscription
   int nextId = 1;
+  int holds = 0;
+  std::vector<ModelEvent> held; // each event once, in the order of its first notification
 };
 
 Subscription::Subscription(Subscription&& other) noexcept
@@ -44,6 +47,11 @@ Subscription ModelEvents::Subscribe(ModelEvent event, std::function<void()> hand
 }
 
 void ModelEvents::Notify(ModelEvent event) const {
+  if (registry_->holds > 0) {
+    if (std::find(registry_->held.begin(), registry_->held.end(), event) == registry_->held.end())
+      registry_->held.push_back(event);
+    return;
+  }
   // The ids first: a handler may end or add subscriptions.
   std::vector<int> ids;
   for (const auto& [id, entry] : registry_->entries)
@@ -57,6 +65,17 @@ void ModelEvents::Notify(ModelEvent event) const {
     const auto handler = found->second.handler; // a copy: the handler may end its own subscription
     handler();
   }
+}
+
+void ModelEvents::Hold() { ++registry_->holds; }
+
+void ModelEvents::Release() {
+  if (registry_->holds == 0 || --registry_->holds > 0)
+    return;
+  // Taken first: a handler may notify again.
+  const std::vector<ModelEvent> held = std::exchange(registry_->held, {});
+  for (ModelEvent event : held)
+    Notify(event);
 }
 
 } // namespace pellix

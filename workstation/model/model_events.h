@@ -56,6 +56,13 @@ public:
   // notification on.
   void Notify(ModelEvent event) const;
 
+  // While held (Hold called more often than Release), Notify only notes its
+  // event; the Release that ends the hold then notifies each noted event
+  // once, in the order they first came. A batch of record loads holds them,
+  // so that the windows follow its end, not every record on the way.
+  void Hold();
+  void Release();
+
 private:
   std::shared_ptr<Subscription::Registry> registry_;
 };

@@ -39,7 +39,7 @@ void AppendToNotebook(Session& session, const std::string& text) {
   const std::string path = NotebookFile(session);
   std::vector<std::string> lines = SplitLines(text);
   lines.emplace_back();
-  AppendToFile(path, JoinLinesCrLf(lines));
+  AppendToFile(path, JoinLinesCrLf(lines), Durability::Scratch);
   session.Exam.Notebook = ReadTextLines(path);
 }
 

@@ -51,6 +51,18 @@ void FinishBatch(Session& session) {
     std::rethrow_exception(failure);
 }
 
+// The held events go out to the windows, then the batch's files are written,
+// also when a window's handler failed.
+void EndBatch(Session& session) {
+  try {
+    session.Events.Release();
+  } catch (...) {
+    FinishBatch(session);
+    throw;
+  }
+  FinishBatch(session);
+}
+
 } // namespace
 
 ScoringStatus ComputeResults(Session& session) {
@@ -65,15 +77,17 @@ void RunRecordBatch(Session& session, RecordBatch kind, const std::function<void
   bool& flag = kind == RecordBatch::GroupAttach ? session.GroupAttachActive : session.ListExportActive;
   const bool inner = session.Batch.has_value(); // the outer batch saves
   flag = true;
-  if (!inner)
+  if (!inner) {
     session.Batch.emplace();
+    session.Events.Hold();
+  }
   try {
     body();
   } catch (...) {
     flag = false;
     if (!inner) {
       try {
-        FinishBatch(session);
+        EndBatch(session);
       } catch (const Error& error) {
         ShowMessage(error.what()); // the batch's own error is the one passed on
       }
@@ -82,7 +96,7 @@ void RunRecordBatch(Session& session, RecordBatch kind, const std::function<void
   }
   flag = false;
   if (!inner)
-    FinishBatch(session);
+    EndBatch(session);
 }
 
 void LoadRecordsInBatch(Session& session, RecordBatch kind, const std::vector<std::string>& paths,

@@ -20,7 +20,10 @@ enum class RecordBatch { GroupAttach, ListExport };
 
 // Runs body, which loads records one after the other with ReadRecord, with
 // GroupAttachActive or ListExportActive set: ReadRecord then shows no dialog,
-// the scoring's data files are parsed once, and stat/_sum.dat, jub.out and
+// the model's events are held (the windows hear each of them once, for the
+// record open at the end, before the files below are written: a window
+// redrawn per record would cost more than the record), the scoring's data
+// files are parsed once, and stat/_sum.dat, jub.out and
 // the current-work files (aktualis/velem.txt, aktualis/notesz.txt) are kept
 // in memory and written once when body returns or throws, so a batch costs
 // the same per record however long it is. The files end up as a write per

@@ -8,7 +8,8 @@
 #include "workstation/model/results.h"
 #include "workstation/model/text_helpers.h"
 
-#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace pellix {
 std::optional<std::string> StatisticsFilePath(const Session& session, std::string_view name) {
@@ -74,25 +75,33 @@ std::optional<std::string> GroupAttachTarget(const Session& session, std::string
 
 std::optional<std::string> FirstSourceInTarget(const std::vector<std::string>& sourceNames,
                                                const std::string& target) {
+  if (sourceNames.empty())
+    return std::nullopt; // nothing to look for: the target is not read
+  const std::unordered_set<std::string> codes = FirstFieldsOfFile(target);
   for (const std::string& name : sourceNames) {
     std::string code = TextBeforeDot(name);
-    if (!CodeAbsentInFile(code, target))
+    if (codes.contains(code))
       return code;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> FirstRepeatedFileName(const std::vector<std::string>& paths) {
-  for (std::size_t i = 0; i < paths.size(); ++i)
-    for (std::size_t j = i + 1; j < paths.size(); ++j)
-      if (ExtractFileName(paths[i]) == ExtractFileName(paths[j]))
-        return ExtractFileName(paths[i]);
+  // The first entry that a later one repeats is the first pair that the
+  // entries compared pairwise would find.
+  std::unordered_map<std::string, int> entries;
+  for (const std::string& path : paths)
+    ++entries[ExtractFileName(path)];
+  for (const std::string& path : paths)
+    if (std::string name = ExtractFileName(path); entries[name] > 1)
+      return name;
   return std::nullopt;
 }
 
 void AddNewPaths(std::vector<std::string>& list, const std::vector<std::string>& paths) {
+  std::unordered_set<std::string> listed(list.begin(), list.end());
   for (const std::string& path : paths)
-    if (std::find(list.begin(), list.end(), path) == list.end())
+    if (listed.insert(path).second)
       list.push_back(path);
 }
 
