@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config python3 clang-format
   qt6-base-dev libsodium-dev
+  qt6-translations-l10n # the toolkit's own texts (question boxes, file dialogs) in Hungarian
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   libx11-dev libxcb1-dev libxtst-dev xvfb xauth x11-xkb-utils openbox

@@ -43,6 +43,13 @@ TInternetForm::TInternetForm(const ClientSession& session, QWidget* parent)
 
 TInternetForm::~TInternetForm() = default;
 
+void TInternetForm::FormShow() {
+  // "bezár" holds the keyboard, so Enter presses it also after a click on a
+  // link, when the window manager hands the window the keyboard again: a
+  // window with no control holding it gives it to its first one, the memo.
+  ui_->BitBtn2->setFocus();
+}
+
 std::array<ui::JumpLabel*, kMailProviderCount> TInternetForm::Links() const {
   return {ui_->LMDSimpleLabel1, ui_->LMDSimpleLabel2};
 }

@@ -36,6 +36,9 @@ public:
   // rebuilt from the whole of Memo1, edits included.
   void PasteMailText(const QString& mailText);
 
+protected:
+  void FormShow() override;
+
 private:
   std::array<ui::JumpLabel*, kMailProviderCount> Links() const;
   void SetTargets(const std::optional<std::string>& mailText);

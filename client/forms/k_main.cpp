@@ -4,6 +4,7 @@
 #include "client/model/client_session.h"
 #include "client/model/new_examination.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/placement.h"
 #include "shared/answer_entry_start.h"
 #include "shared/model/main_caption.h"
 
@@ -40,8 +41,9 @@ TMainForm::TMainForm(ClientSession& session, QWidget* parent)
   setCentralWidget(central);
   BuildMenus();
 
-  // FormCreate: the normal bounds; the window opens maximised.
-  setGeometry(1, 1, 416, 82);
+  // FormCreate: the normal bounds (the window with its frame), which it takes
+  // whenever it is not maximised; the window opens maximised.
+  ui::SetNormalBounds(*this, QRect(1, 1, 416, 82));
   RemoveStaleSaves(session_);
 }
 
@@ -153,8 +155,9 @@ void TMainForm::SpeedButton1Click() {
 void TMainForm::SpeedButton2Click() { emit personalDataRequested(); }
 
 void TMainForm::SpeedButton3Click() {
-  // Just below the button, in screen coordinates.
-  PopupMenu2->popup(SpeedButton3->mapToGlobal(QPoint(0, SpeedButton3->height())));
+  // The button's place within the tool bar taken as a screen point: its left
+  // edge, and its bottom edge plus 20.
+  PopupMenu2->popup(QPoint(SpeedButton3->x(), SpeedButton3->y() + SpeedButton3->height() + 20));
 }
 
 void TMainForm::megyit1Click() {

@@ -23,7 +23,10 @@ public:
   // "File too large (" + why + "): " + path.
   static FileError TooLarge(const std::string& path, const std::string& why);
 
-  // Maps an errno value to the runtime's wording.
+  // Maps an errno value to the runtime's wording: "File not found", "File
+  // access denied", "Disk full", else "I/O error" and the number, with the
+  // cause in words where it is a common one ("I/O error 36 (File name too
+  // long)").
   static FileError FromErrno(int err, const std::string& path);
   // A name that cannot be a file of its folder: the runtime's "I/O error 123".
   static FileError InvalidName(const std::string& path);
@@ -33,7 +36,7 @@ public:
   const std::string& path() const { return path_; }
 
 private:
-  FileError(Kind kind, std::string text, std::string path);
+  FileError(Kind kind, int code, std::string text, std::string path);
 
   Kind kind_;
   int code_;
@@ -53,8 +56,9 @@ private:
   std::string path_;
 };
 
-// Runs parse, which reads the content of the file at path: a ConversionError
-// that names no file is thrown again naming this one.
+// Runs parse, which reads the content of the file at path (or of another
+// place the error box should name, such as a cell of a grid): a
+// ConversionError that names no file is thrown again naming this one.
 template <typename F> auto NamingFile(const std::string& path, F&& parse) -> decltype(parse()) {
   try {
     return std::forward<F>(parse)();

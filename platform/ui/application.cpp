@@ -3,6 +3,8 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_repeat.h"
 #include "platform/ui/services.h"
+#include "platform/ui/toolkit_translation.h"
+#include "platform/ui/window_state_guard.h"
 
 #include <QKeyEvent>
 
@@ -13,7 +15,9 @@ BoxMessageSink g_boxSink;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   new KeyRepeatFilter(this);
+  new WindowStateGuard(this);
   SetMessageSink(&g_boxSink);
+  LoadToolkitTranslation();
 }
 
 Application::~Application() {

@@ -1,7 +1,9 @@
 #pragma once
 // The application object of both programs: the last guard against errors that
 // escape a handler, auto-repeated keys ignored (X's through KeyRepeatFilter),
-// and the bridge that shows the model's messages in message boxes.
+// the bridge that shows the model's messages in message boxes, the toolkit's
+// own texts in Hungarian, and windows without a minimise box kept on the
+// screen (WindowStateGuard).
 
 #include "platform/text/messages.h"
 

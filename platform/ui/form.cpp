@@ -97,12 +97,21 @@ void Form::setVisible(bool visible) {
 }
 
 bool Form::event(QEvent* event) {
-  if (centredOnEstimate_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) &&
-      HasKnownFrame(*this)) {
+  const bool framed =
+      (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && HasKnownFrame(*this);
+  if (centredOnEstimate_ && framed) {
     const bool moved = testAttribute(Qt::WA_Moved); // by a handler since
     centredOnEstimate_ = false;
     if (!moved)
       Centre();
+  }
+  if (placedBeforeFramed_ && framed) {
+    // The place was taken for the window without its frame: the frame goes
+    // there now.
+    const QPoint at = *placedBeforeFramed_;
+    placedBeforeFramed_.reset();
+    if (pos() != at)
+      move(at);
   }
   if (event->type() == QEvent::WindowActivate) {
     const bool counts = ActivationTracker::Instance().IsActivationOf(this) && !justShown_;
@@ -140,6 +149,8 @@ void Form::showEvent(QShowEvent* event) {
   const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
   if (centred_ || (!placedItself && !maximised))
     Centre();
+  else if (placedItself && !maximised && !HasKnownFrame(*this))
+    placedBeforeFramed_ = pos();
 }
 
 void Form::Centre() {

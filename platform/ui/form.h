@@ -6,6 +6,9 @@
 // close box, done() or reject()).
 
 #include <QDialog>
+#include <QPoint>
+
+#include <optional>
 
 #include <optional>
 
@@ -64,6 +67,9 @@ private:
   // Centred with a frame taken from another window: centred again once the
   // window manager has framed this one.
   bool centredOnEstimate_ = false;
+  // Where a window that placed itself before the window manager framed it
+  // wants its frame: placed there again once it is framed.
+  std::optional<QPoint> placedBeforeFramed_;
 
   void Centre();
 };

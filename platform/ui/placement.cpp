@@ -6,8 +6,15 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
+
+#ifdef PELLIX_HAVE_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 namespace pellix::ui {
 
@@ -18,7 +25,89 @@ QMargins KnownFrameMargins(const QWidget& window) {
   return handle && handle->handle() ? handle->frameMargins() : QMargins();
 }
 
+// Puts a window back into its normal bounds when it leaves the maximised
+// state: the window manager would give it the bounds it had before, which for
+// a window shown maximised at once are no bounds of its own. The window
+// manager restores those, and tells the frame of the restored window, a
+// moment after the state has changed: the bounds are checked and put again
+// for a while after it.
+class NormalBoundsKeeper : public QObject {
+public:
+  NormalBoundsKeeper(QWidget& window, const QRect& frame) : QObject(&window), window_(window), frame_(frame) {
+    window.installEventFilter(this);
+    check_.setInterval(100);
+    connect(&check_, &QTimer::timeout, this, [this] {
+      if (++checks_ >= kChecks)
+        check_.stop();
+      if (window_.frameGeometry() != frame_)
+        Apply();
+    });
+  }
+  void SetFrame(const QRect& frame) { frame_ = frame; }
+  void Apply() {
+    if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+      return;
+    // move() places the frame where Qt knows it; the size is the client's.
+    window_.move(frame_.topLeft());
+    window_.resize(frame_.size().shrunkBy(FrameMargins(window_)));
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
+      const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+      if (before & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        Apply();
+        checks_ = 0;
+        check_.start();
+      }
+    }
+    return false;
+  }
+
+private:
+  static constexpr int kChecks = 20; // two seconds
+  QWidget& window_;
+  QRect frame_;
+  QTimer check_;
+  int checks_ = 0;
+};
+
+#ifdef PELLIX_HAVE_X11
+// A window manager announces itself on the root window (EWMH).
+bool X11WindowManagerRuns() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  Display* display = x11 ? x11->display() : nullptr;
+  if (!display)
+    return false;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None)
+    return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                        &type, &format, &count, &after, &data) == Success &&
+                     type == XA_WINDOW && count == 1;
+  if (data)
+    XFree(data);
+  return found;
+}
+#endif
+
 } // namespace
+
+bool WindowManagerRuns() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    return true;
+#ifdef PELLIX_HAVE_X11
+  return X11WindowManagerRuns();
+#else
+  return true;
+#endif
+}
 
 void ShowMaximized(QWidget& window) {
   Maximize(window);
@@ -26,9 +115,22 @@ void ShowMaximized(QWidget& window) {
 }
 
 void Maximize(QWidget& window) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    window.setGeometry(screen->availableGeometry());
+  if (!WindowManagerRuns())
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      window.setGeometry(screen->availableGeometry());
   window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+void SetNormalBounds(QWidget& window, const QRect& frame) {
+  NormalBoundsKeeper* keeper = nullptr;
+  for (QObject* child : window.children())
+    if (auto* own = dynamic_cast<NormalBoundsKeeper*>(child))
+      keeper = own;
+  if (keeper)
+    keeper->SetFrame(frame);
+  else
+    keeper = new NormalBoundsKeeper(window, frame);
+  keeper->Apply();
 }
 
 void CentreOnScreen(QWidget& window) {

@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -11,10 +12,20 @@ namespace pellix::ui {
 
 // Shows the window maximised. Without a window manager (a bare X server) the
 // maximised state alone does nothing, so the window first takes the screen's
-// available area.
+// available area; under one the window keeps its normal bounds, which it
+// gets back when it is no longer maximised.
 void ShowMaximized(QWidget& window);
 // The same without showing it: for a window that is then shown modally.
 void Maximize(QWidget& window);
+
+// The window's normal bounds: the rectangle of the window with its frame
+// that it takes now unless it is maximised, and whenever it leaves the
+// maximised state.
+void SetNormalBounds(QWidget& window, const QRect& frame);
+
+// Whether a window manager frames and maximises the program's windows (on X,
+// one may be missing; the other platforms always have one).
+bool WindowManagerRuns();
 
 // Moves the window, at the size its layout gives it now, to the centre of the
 // screen (the screen size of the installed services): the window with its

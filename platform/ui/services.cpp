@@ -7,7 +7,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -98,6 +100,14 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
 
 } // namespace
 
+int CaptionRoomWidth(const QString& caption) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  // The title bar's icon and its buttons take about this much beside the text.
+  constexpr int kTitleBarRoom = 120;
+  return QFontMetrics(bold).horizontalAdvance(caption) + kTitleBarRoom;
+}
+
 MsgResult DesktopServices::MessageBox(QWidget* parent, const QString& caption, const QString& text,
                                       MsgButtons buttons, MsgIcon icon) {
   QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), ParentOrActive(parent));
@@ -116,12 +126,16 @@ MsgResult DesktopServices::MessageBox(QWidget* parent, const QString& caption, c
 
 std::optional<QString> DesktopServices::InputBox(QWidget* parent, const QString& caption,
                                                  const QString& prompt, const QString& value) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(ParentOrActive(parent), caption, prompt, QLineEdit::Normal, value, &ok);
-  if (!ok)
+  QInputDialog dialog(ParentOrActive(parent));
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(value);
+  // The layout sets the box's own minimum size: the field is widened instead.
+  if (auto* field = dialog.findChild<QLineEdit*>())
+    field->setMinimumWidth(CaptionRoomWidth(caption));
+  if (dialog.exec() != QDialog::Accepted)
     return std::nullopt;
-  return text;
+  return dialog.textValue();
 }
 
 QString DesktopServices::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,

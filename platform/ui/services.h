@@ -86,6 +86,11 @@ UiServices* SetServices(UiServices* services);
 QString AppTitle();
 void SetAppTitle(const QString& title);
 
+// The width a small dialog needs so that the window manager's title bar shows
+// its caption whole instead of eliding it: the caption in bold, as title bars
+// draw it, and room for the title bar's icon and buttons.
+int CaptionRoomWidth(const QString& caption);
+
 // The plain information box of the system (caption: the application's title).
 void ShowMessageBox(const QString& text);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/jump_label.h"
 #include "tests/client_forms/running_client.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -129,6 +130,25 @@ TEST_F(MailWindow, TheCloseButtonAndTheMenuItem) {
   };
   Run("jkvmegkldsefeldolgozsra1");
   EXPECT_EQ(ModalCount(QStringLiteral("InternetForm")), 1);
+}
+
+TEST_F(MailWindow, AfterALinkWasClickedEnterStillPressesBezar) {
+  onModal["InternetForm"] = [this](QDialog& mail) {
+    QTest::mouseClick(Link(1), Qt::LeftButton);
+    // The window manager hands the window the keyboard again after the click.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 1000));
+    mail.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mail, 1000));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &mail, Qt::Key_Return);
+    EXPECT_FALSE(mail.isVisible());
+  };
+  Run("jkvmegkldsefeldolgozsra1");
+  EXPECT_EQ(Fakes().shellOpened.size(), 1);
+  EXPECT_TRUE(Memo()->toPlainText().isEmpty());
 }
 
 class BrokenMailSetting : public ::testing::Test {};

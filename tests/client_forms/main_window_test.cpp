@@ -4,6 +4,7 @@
 #include "client/forms/k_bevitel.h"
 #include "client/forms/k_main.h"
 #include "client/forms/k_szemadat.h"
+#include "platform/ui/placement.h"
 #include "shared/hatter.h"
 #include "shared/utoteszt.h"
 #include "tests/client_forms/running_client.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -54,6 +56,24 @@ TEST_F(MainWindow, MenuItemsCarryTheirShortCutsAndOpeningDoesNothing) {
   Run("megyit1");
   EXPECT_TRUE(Fakes().modalWindows.isEmpty());
   EXPECT_TRUE(Fakes().boxes.empty());
+}
+
+TEST_F(MainWindow, UnMaximisedItTakesItsNormalBoundsWithItsFrameAtTheTopLeft) {
+  ui::ShowMaximized(Main());
+  Settle();
+  ASSERT_TRUE(Main().isMaximized());
+  Main().showNormal();
+  Settle();
+  EXPECT_EQ(Main().frameGeometry(), QRect(1, 1, 416, 82));
+}
+
+TEST_F(MainWindow, ThePopUpOpensAtTheButtonsPlaceInTheToolStripTakenAsAScreenPoint) {
+  auto* button = FindChild<QToolButton>(Main(), "SpeedButton3");
+  button->click();
+  auto* popup = FindChild<QMenu>(Main(), "PopupMenu2");
+  ASSERT_TRUE(popup->isVisible());
+  EXPECT_EQ(popup->pos(), QPoint(button->x(), button->y() + button->height() + 20));
+  popup->close();
 }
 
 TEST_F(MainWindow, PersonalDataBeforeAnyNewExaminationShowsTheStartValuesAndKeepsSchoolingZero) {

@@ -239,7 +239,8 @@ TEST(Files, APlainFileNameStaysOneFileOfItsFolder) {
   for (const char* other : {"", ".", "..", "a/b", "/a", "a\\b", "c:a", "a*", "a?", "\"a\"", "<a>", "a|b",
                             "a\tb", "a\x7F", "a\xC2\x85", "a\xFF"})
     EXPECT_FALSE(IsPlainFileName(other)) << other;
-  EXPECT_EQ(FileError::InvalidName("/x/a:b.j3k").what(), std::string("I/O error 123: /x/a:b.j3k"));
+  EXPECT_EQ(FileError::InvalidName("/x/a:b.j3k").what(),
+            std::string("I/O error 123 (Invalid file name): /x/a:b.j3k"));
 }
 
 TEST(Files, ExistingNamesAreFoundWithoutRegardToCase) {

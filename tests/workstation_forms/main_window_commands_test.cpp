@@ -177,13 +177,15 @@ TEST_F(MainWindowCommands, TheButtonClickedLastStaysPressed) {
     popup->close();
 }
 
-TEST_F(MainWindowCommands, ThePopUpOpensJustBelowItsButton) {
+TEST_F(MainWindowCommands, ThePopUpOpensAtTheButtonsPlaceInTheToolBarTakenAsAScreenPoint) {
   Main().EnableExaminationCommands();
   QToolButton* button = Button("SpeedButton3");
   QTest::mouseClick(button, Qt::LeftButton);
   auto* popup = Main().findChild<QMenu*>("PopupMenu2");
   ASSERT_TRUE(popup->isVisible());
-  EXPECT_EQ(popup->pos(), button->mapToGlobal(QPoint(0, button->height())));
+  // The button's left edge, and its bottom edge plus 20, within the tool bar.
+  EXPECT_EQ(popup->pos(), QPoint(button->x(), button->y() + button->height() + 20));
+  EXPECT_NE(popup->pos(), button->mapToGlobal(QPoint(0, button->height())));
   QStringList captions;
   for (QAction* item : popup->actions())
     captions << item->text();

@@ -142,7 +142,8 @@ TEST_F(TextWindows, ATypedOpinionIsWrittenIntoTheRecord) {
   S().OpinionCaption = "vélemény: MINTA02";
   Run(form, [&](QPlainTextEdit& memo) {
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("vélemény: MINTA02"));
-    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+    // The caret stands at the end of the text, below its heading.
+    EXPECT_TRUE(memo.textCursor().atEnd());
     QTest::keyClicks(&memo, "rendben van");
   });
   EXPECT_EQ(install.program.Read("aktualis/velem.txt"), "v\xE9lem\xE9ny: NB1\r\n\r\nrendben van\r\n");

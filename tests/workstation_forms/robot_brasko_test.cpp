@@ -237,7 +237,8 @@ TEST_F(Generator, ACellThatIsNoNumberComposesNothingAndTheScoresPageStays) {
   ClickCell(0, 3); // V3
   FindChild<QPushButton>(form, "Button1")->click();
   ASSERT_EQ(Fakes().boxes.size(), 1u);
-  EXPECT_EQ(Fakes().boxes[0].text, "Invalid numeric input");
+  // The box names the cell, so the examiner finds it among the 36.
+  EXPECT_EQ(Fakes().boxes[0].text, "Invalid numeric input: v3=7a; (column 4, row 1)");
   EXPECT_EQ(Memo()->toPlainText(), QString::fromUtf8("korábbi szöveg"));
   EXPECT_EQ(Pages()->currentIndex(), 0);
 }

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -102,6 +103,32 @@ TEST_F(Viewer, AScaleListsItsKeysAndTheItemsThatRaisedItsRawScore) {
   EXPECT_TRUE(Button("SpeedButton1")->isChecked());
   EXPECT_FALSE(Button("SpeedButton2")->isChecked());
   EXPECT_EQ(resets.count(), 4);
+}
+
+TEST_F(Viewer, TabReachesEveryScaleButtonAndSpacePressesIt) {
+  window->ShowNonModal();
+  Settle();
+  QSet<QWidget*> reached;
+  for (int i = 0; i < 80; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus)
+      reached.insert(focus);
+    QTest::keyClick(focus ? focus : window.get(), Qt::Key_Tab);
+  }
+  int buttons = 0;
+  for (QToolButton* button : window->findChildren<QToolButton*>()) {
+    if (!button->property("tag").isValid())
+      continue; // not a scale button
+    ++buttons;
+    EXPECT_TRUE(reached.contains(button)) << button->objectName().toStdString();
+  }
+  EXPECT_EQ(buttons, 36);
+  QToolButton* doButton = Button("SpeedButton1");
+  doButton->setFocus();
+  EXPECT_EQ(FindChild<QStatusBar>(*window, "StatusBar1")->currentMessage(), "Do: Dominancia");
+  QTest::keyClick(doButton, Qt::Key_Space);
+  EXPECT_EQ(Rows(List("igenBox")), (QStringList{"Do - igaz", "3", "12", "45"}));
+  window->CloseForm();
 }
 
 TEST_F(Viewer, ADerivedScaleTurnsItsBaseScalesBlueAndListsNothing) {

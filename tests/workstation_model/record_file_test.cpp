@@ -489,7 +489,8 @@ TEST_F(RecordFile, ACodeThatIsNoPlainFileNameWritesNothing) {
       WriteRecord(session, code);
       ADD_FAILURE() << code << ": no error";
     } catch (const FileError& e) {
-      EXPECT_EQ(std::string(e.what()), "I/O error 123: " + folder / ("inst/archivum/" + code + ".jb3"))
+      EXPECT_EQ(std::string(e.what()),
+                "I/O error 123 (Invalid file name): " + folder / ("inst/archivum/" + code + ".jb3"))
           << code;
     }
   }

@@ -127,4 +127,12 @@ TEST(X11Windows, AModalWindowComesUpInFrontOfAWindowThatStaysOnTop) {
   ExpectProbeUnderWindowManager(PELLIX_MODAL_IN_FRONT_PROBE, kStepNamed);
 }
 
+TEST(X11Windows, WindowsStandWhereTheyAskedAndADialogWithoutAMinimiseBoxStaysWithTheProgram) {
+  ExpectProbeUnderWindowManager(
+      PELLIX_WINDOW_MANAGER_PROBE,
+      "1: the self-placed window's frame is elsewhere, 2: the restored main window is "
+      "not in its normal bounds, 4: the windows never came up, 8: the minimised "
+      "dialog or the main window stayed hidden, 16: the dialog stayed maximised");
+}
+
 } // namespace

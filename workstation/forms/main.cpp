@@ -493,8 +493,9 @@ void TMainForm::kilp1Click() { close(); }
 void TMainForm::szemlyiadatok1Click() { ShowPersonalData(); }
 
 void TMainForm::SpeedButton3Click() {
-  // Just below the button, in screen coordinates.
-  PopupMenu2->popup(SpeedButton3->mapToGlobal(QPoint(0, SpeedButton3->height())));
+  // The button's place within the tool bar taken as a screen point: its left
+  // edge, and its bottom edge plus 20.
+  PopupMenu2->popup(QPoint(SpeedButton3->x(), SpeedButton3->y() + SpeedButton3->height() + 20));
 }
 
 void TMainForm::vizsglatVSZagpeltt1Click() {

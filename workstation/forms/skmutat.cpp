@@ -182,7 +182,9 @@ void TSkMutatForm::BuildScaleButtons() {
     button->setProperty(kHintProperty, hint);
     button->setProperty(kTagProperty, tag);
     button->setCheckable(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches every scale button and Space presses it; a click leaves
+    // the keyboard where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setGeometry(geometry);
     button->setMouseTracking(true);
     button->installEventFilter(this);
@@ -487,6 +489,8 @@ void TSkMutatForm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool TSkMutatForm::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* button = qobject_cast<QToolButton*>(watched); button && event->type() == QEvent::FocusIn)
+    SpeedButton1MouseMove(button); // the status bar names the scale reached with the keyboard
   if (auto* button = qobject_cast<QToolButton*>(watched); button && event->type() == QEvent::MouseMove) {
     SpeedButton1MouseMove(button);
     // A move without a pressed mouse button ends here: the window behind the

@@ -4,6 +4,8 @@
 #include "workstation/model/notebook.h"
 #include "workstation/model/session.h"
 
+#include <QTextCursor>
+
 TVelemenyForm::TVelemenyForm(pellix::Session& session, QWidget* parent)
     : TCurrentWorkTextForm(session,
                            {&pellix::Examination::Opinion, pellix::LoadOpinion, pellix::CloseOpinion,
@@ -22,5 +24,7 @@ TVelemenyForm::~TVelemenyForm() = default;
 
 void TVelemenyForm::FormShow() {
   TCurrentWorkTextForm::FormShow();
+  // Typing goes on at the end of the opinion, below its heading.
+  ui_->Memo1->moveCursor(QTextCursor::End);
   ui_->Memo1->setFocus();
 }

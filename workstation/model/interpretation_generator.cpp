@@ -1,5 +1,6 @@
 #include "workstation/model/interpretation_generator.h"
 
+#include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/text/text_reader.h"
 #include "workstation/model/help_texts.h"
@@ -56,6 +57,12 @@ std::string GridCellValue(std::string_view cell) {
 
 std::string GridCellText(const std::string& key, const std::string& value) { return key + "=" + value + ";"; }
 
+std::string GridCellName(int scale, const std::string& cell) {
+  const GridCell place = CellOfScale(scale);
+  return cell + " (column " + std::to_string(place.column + 1) + ", row " + std::to_string(place.row + 1) +
+         ")";
+}
+
 InterpretationGrid InitialGrid() {
   InterpretationGrid grid;
   for (int i = 1; i <= kScaleCount; ++i)
@@ -67,7 +74,7 @@ void ComposeInterpretation(const std::string& programFolder, const Interpretatio
                            std::vector<std::string>& text, const TextCopied& copied) {
   std::array<std::int32_t, kScaleCount + 1> scores{};
   for (int i = 1; i <= kScaleCount; ++i)
-    scores[i] = ParseInt32(GridCellValue(grid[i]));
+    scores[i] = NamingFile(GridCellName(i, grid[i]), [&] { return ParseInt32(GridCellValue(grid[i])); });
   const ValidityExplanations explanations = LoadValidityExplanations(programFolder);
 
   text = {"Szöveges értelmezés bevitt értékpontok alapján", "", "Az eredmények érvényessége:", ""};

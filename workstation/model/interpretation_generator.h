@@ -32,6 +32,9 @@ std::string GridCellKey(std::string_view cell);
 std::string GridCellValue(std::string_view cell);
 // key + "=" + value + ";"
 std::string GridCellText(const std::string& key, const std::string& value);
+// How an error names the cell of scale 1..36: its text and place, counted
+// from 1 ("Do=x; (column 1, row 1)").
+std::string GridCellName(int scale, const std::string& cell);
 
 // The cell texts of scales 1..36 (entry 0 unused).
 using InterpretationGrid = std::array<std::string, kScaleCount + 1>;
@@ -40,7 +43,8 @@ InterpretationGrid InitialGrid();
 
 // Rewrites text with the interpretation of the grid's scores, the texts of a
 // man when male. Every cell's value is read first: one that is no integer
-// throws ConversionError and text stays as it was; so does a failure to read
+// throws ConversionError naming the cell (GridCellName) and text stays as it
+// was; so does a failure to read
 // the validity explanations (FileError, Error). A prepared text that is
 // missing throws FileError: text keeps the lines composed up to it. Each
 // prepared text added is handed to copied.
