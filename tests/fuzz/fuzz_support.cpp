@@ -2,6 +2,8 @@
 
 #include "platform/text/messages.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,12 +32,26 @@ std::filesystem::path ScratchBase() {
   return std::filesystem::temp_directory_path();
 }
 
+// A fuzzer stopped by a crash, or ended by libFuzzer's own exit, leaves its
+// folder behind: the folders of processes that are gone are removed.
+void RemoveFoldersOfEndedRuns(const std::filesystem::path& base) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+    const std::string name = entry.path().filename().string();
+    long pid = 0;
+    if (std::sscanf(name.c_str(), "pellix-fuzz-%ld-", &pid) == 1 && pid > 0 &&
+        kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+      std::filesystem::remove_all(entry.path(), ec);
+  }
+}
+
 struct Scratch {
   Scratch() {
     static DiscardingSink sink;
     SetMessageSink(&sink);
     const std::filesystem::path base = ScratchBase();
-    std::string pattern = (base / "pellix-fuzz-XXXXXX").string();
+    RemoveFoldersOfEndedRuns(base);
+    std::string pattern = (base / ("pellix-fuzz-" + std::to_string(getpid()) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) {
       std::perror("mkdtemp");
       std::abort();
