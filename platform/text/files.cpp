@@ -195,9 +195,13 @@ bool DirectoryExists(const std::string& path) {
 std::string ReadFileBytes(const std::string& path) { return ReadFileBytes(path, kAnyFileLimit); }
 
 std::string ReadFileBytes(const std::string& path, const ReadLimit& limit) {
-  const std::string real = ResolvePath(path);
-  // Without O_NONBLOCK, opening a pipe would wait for a writer.
-  const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a pipe would wait for a writer. The name as
+  // given opens at once; only one that does not is looked up in its folder,
+  // which saves a batch of thousands of records a look-up per file.
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(path.c_str(), kFlags);
+  if (fd < 0)
+    fd = ::open(ResolvePath(path).c_str(), kFlags);
   if (fd < 0)
     throw FileError::FromErrno(errno, path);
   try {
