@@ -26,18 +26,24 @@ void AppendNumber(std::string& text, long long number) {
   text.append(digits, end);
 }
 
-// The 57 scores, separated by tabs, after fields; a line is built once per
-// record in a batch, so it grows in one buffer.
+// The 57 scores, separated by tabs, after fields. A line is built once per
+// record in a batch: the digits go to a buffer on the stack and join the line
+// in one append.
 void AppendScoreFields(std::string& fields, const ScoreSet& scores) {
-  for (int k = 1; k <= kBaseScaleCount; ++k) {
-    AppendNumber(fields, scores.RawScores[k]);
-    fields += '\t';
-  }
-  for (int k = 1; k <= kScaleCount; ++k) {
-    AppendNumber(fields, scores.TScores[k]);
-    if (k < kScaleCount)
-      fields += '\t';
-  }
+  constexpr std::size_t kFieldSize = 12; // an int's digits and sign, and a tab
+  char buffer[kFieldSize * (kBaseScaleCount + kScaleCount)];
+  char* const end = buffer + sizeof buffer;
+  char* next = buffer;
+  const auto put = [&](long long number, bool tab) {
+    next = std::to_chars(next, end, number).ptr;
+    if (tab)
+      *next++ = '\t';
+  };
+  for (int k = 1; k <= kBaseScaleCount; ++k)
+    put(scores.RawScores[k], true);
+  for (int k = 1; k <= kScaleCount; ++k)
+    put(scores.TScores[k], k < kScaleCount);
+  fields.append(buffer, next);
 }
 
 void AppendPersonFields(std::string& fields, const Examination& exam) {
