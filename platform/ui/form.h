@@ -10,8 +10,6 @@
 
 #include <optional>
 
-#include <optional>
-
 namespace pellix::ui {
 
 class Form : public QDialog {
