@@ -20,9 +20,17 @@ namespace pellix::ui {
 
 namespace {
 
+// The frame the window manager has put around the window; none while it is
+// still making one (the toolkit then measures the window against a frame
+// smaller than the window, giving negative margins).
 QMargins KnownFrameMargins(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
-  return handle && handle->handle() ? handle->frameMargins() : QMargins();
+  if (!handle || !handle->handle())
+    return {};
+  const QMargins margins = handle->frameMargins();
+  if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+    return {};
+  return margins;
 }
 
 // Puts a window back into its normal bounds when it leaves the maximised
