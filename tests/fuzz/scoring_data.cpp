@@ -3,7 +3,6 @@
 #include "core/score_set.h"
 #include "tests/fuzz/fuzz_support.h"
 
-
 namespace pellix::fuzz {
 
 bool ScoresWith(const std::string& file, std::string_view bytes, const std::string& normStandard) {
