@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <unistd.h>
 
 namespace pellix::fuzz {
@@ -119,13 +120,21 @@ std::string CopyOfProgramFolder() {
   const std::string folder = ScratchFolder() + "pellix/";
   if (!std::filesystem::exists(folder)) {
     std::filesystem::create_directories(folder);
-    const std::string data = PELLIX_SOURCE_DATA_DIR "/pellix/";
     for (const char* file : {"skala.txt", "stand.dat", "stand2000.dat", "vezind.dat", "standard.cfg"})
-      std::filesystem::copy_file(data + file, folder + file);
+      RestoreShippedFile(file, folder);
     for (const char* sub : {"archivum", "aktualis", "stat"})
       std::filesystem::create_directories(folder + sub);
   }
   return folder;
+}
+
+// Read and written with plain reads and writes: the fuzzer's timer signals
+// can cut off the kernel copy that std::filesystem::copy_file uses.
+void RestoreShippedFile(const std::string& file, const std::string& folder) {
+  std::ifstream in(PELLIX_SOURCE_DATA_DIR "/pellix/" + file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Check(in.good() || in.eof(), "a shipped data file could not be read");
+  PlaceFile(folder + file, bytes);
 }
 
 std::pair<std::string, std::string> SplitAtZero(std::string_view bytes) {

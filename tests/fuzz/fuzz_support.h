@@ -27,6 +27,8 @@ const std::string& ScratchFolder();
 // (copies of the shipped ones) and the folders archivum/, aktualis/ and stat/;
 // made at the first call. With a trailing "/".
 std::string CopyOfProgramFolder();
+// Puts back the shipped data file of that name into the copy's folder.
+void RestoreShippedFile(const std::string& file, const std::string& folder);
 
 // Writes bytes to path as they are (folders on the way are made).
 void PlaceFile(const std::string& path, std::string_view bytes);

@@ -3,13 +3,10 @@
 #include "core/score_set.h"
 #include "tests/fuzz/fuzz_support.h"
 
-#include <filesystem>
-
 namespace pellix::fuzz {
 
 bool ScoresWith(const std::string& file, std::string_view bytes, const std::string& normStandard) {
   const std::string folder = CopyOfProgramFolder();
-  const std::string shipped = PELLIX_SOURCE_DATA_DIR "/pellix/" + file;
   PlaceFile(folder + file, bytes);
   bool scored = true;
   for (const std::uint8_t schooling : {8, 13, 18}) {
@@ -30,7 +27,7 @@ bool ScoresWith(const std::string& file, std::string_view bytes, const std::stri
                 "a base T score outside 0..99");
     }
   }
-  std::filesystem::copy_file(shipped, folder + file, std::filesystem::copy_options::overwrite_existing);
+  RestoreShippedFile(file, folder);
   return scored;
 }
 
