@@ -25,6 +25,7 @@
 #include "workstation/forms/list_rows.h"
 #include "workstation/forms/main.h"
 #include "workstation/forms/megnyit.h"
+#include "workstation/forms/statmutat.h"
 #include "workstation/model/command_line.h"
 #include "workstation/model/record_export.h"
 #include "workstation/model/session.h"
@@ -219,6 +220,39 @@ void BM_WindowGroupAttach(benchmark::State& state) {
   RunBesideFloor(state, n, pellix::bench::GroupAttachFloor(setting.installation, appended), prepare, button);
 }
 BENCHMARK(BM_WindowGroupAttach)->Apply(BatchSizes);
+
+// The result window of the group attach on a statistics file of n lines of
+// about 200 characters: the file read, shown, drawn and closed again.
+void BM_ShowStatisticsFile(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const GeneratedInstallation installation(0, GeneratedInstallation::Contents::ScoringFiles);
+  const std::string path = installation.program() + "stat/nagy.dat";
+  std::vector<std::string> lines{pellix::UndatedStatisticsHeader()};
+  for (int line = 0; line < n; ++line) {
+    std::string text = "R";
+    text += std::to_string(100000 + line);
+    text += "\tMinta Árvíztűrő ";
+    text += std::to_string(line);
+    text += "\t1\t34\t12\t2024.03.18.";
+    for (int scale = 0; scale < 36; ++scale) {
+      text += '\t';
+      text += std::to_string(40 + (line * 7 + scale * 13) % 60);
+    }
+    lines.push_back(text);
+  }
+  pellix::WriteTextLines(path, lines, pellix::Durability::Scratch);
+  TStatMutatForm window;
+  std::vector<double> times;
+  for (auto _ : state) {
+    times.push_back(Timed([&] {
+      window.ShowFile(path, QStringLiteral("nagy.dat"));
+      Settle();
+    }));
+    state.SetIterationTime(times.back());
+  }
+  state.counters["median_ms"] = Median(times) * 1000;
+}
+BENCHMARK(BM_ShowStatisticsFile)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // --- The list actions at 10,000 entries ------------------------------------
 

@@ -4,7 +4,7 @@
 #include "core/statistics_line.h"
 #include "platform/text/files.h"
 #include "platform/ui/file_lists.h"
-#include "platform/ui/memo_lines.h"
+#include "platform/ui/line_viewer.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/window_helpers.h"
 #include "tests/workstation_forms/sample_installation.h"
@@ -20,9 +20,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -246,6 +246,36 @@ TEST_F(StatisticsWindows, TheNewFileDialogCreatesOnlyWhatDoesNotExist) {
   EXPECT_EQ(created, QStringList{"csoport.dat"});
 }
 
+// --- The result window ----------------------------------------------------------
+
+TEST_F(StatisticsWindows, TheResultWindowShowsTheWholeFileAsItIs) {
+  // Windows-1250 bytes: accented letters, tabs, and a line far wider than the screen.
+  const std::string wide = std::string(400, 'M') + " v\xE9ge";
+  install.program.Write("stat/mutat.dat", "K\xF3\x64\tN\xE9v\r\n"
+                                          "\xC1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p\t12\r\n" +
+                                              wide + "\r\n");
+  const std::vector<std::string> expected{"Kód\tNév", "Árvíztűrő tükörfúrógép\t12",
+                                          std::string(400, 'M') + " vége"};
+  TStatMutatForm window;
+  std::vector<std::string> shown;
+  int reach = 0;
+  int wideWidth = 0;
+  Fakes().onModal = [&](QDialog& dialog) {
+    auto* memo = FindChild<ui::LineViewer>(dialog, "Memo1");
+    shown = memo->Lines();
+    reach = memo->horizontalScrollBar()->maximum() + memo->viewport()->width();
+    wideWidth = memo->fontMetrics().horizontalAdvance(QString::fromStdString(expected[2]));
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+  };
+  window.ShowFile(install.program / "stat/mutat.dat", QStringLiteral("mutat.dat"));
+  EXPECT_EQ(shown, expected);
+  EXPECT_GE(reach, wideWidth); // the end of the widest line is within the scroll bar's reach
+  EXPECT_EQ(Fakes().clipboardText.toStdString(),
+            expected[0] + "\n" + expected[1] + "\n" + expected[2] + "\n");
+  EXPECT_EQ(window.windowTitle(), "mutat.dat");
+}
+
 // --- The group attach ---------------------------------------------------------
 
 class GroupAttach : public StatisticsWindows {
@@ -364,7 +394,7 @@ TEST_F(GroupAttach, AttachesTheListAndShowsTheResult) {
   std::vector<std::string> shown;
   Fakes().onModal = [&](QDialog& dialog) {
     caption = dialog.windowTitle();
-    shown = ui::MemoLines(*FindChild<QPlainTextEdit>(dialog, "Memo1"));
+    shown = FindChild<ui::LineViewer>(dialog, "Memo1")->Lines();
   };
   Click(Dialog(), "BitBtn1");
   EXPECT_EQ(Fakes().modalWindows, QStringList{"StatMutatForm"}); // no personal-data dialog

@@ -1,19 +1,17 @@
 #include "workstation/forms/statmutat.h"
 
 #include "platform/text/files.h"
-#include "platform/ui/memo_lines.h"
+#include "platform/ui/line_viewer.h"
 #include "platform/ui/placement.h"
 
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 TStatMutatForm::TStatMutatForm(QWidget* parent) : Form(parent) {
   setObjectName(QStringLiteral("StatMutatForm"));
   setWindowTitle(QStringLiteral("Az elkészült statisztikai fájl"));
-  Memo1 = new QPlainTextEdit(this);
+  // A file of ten thousand records is shown as quickly as one of ten.
+  Memo1 = new pellix::ui::LineViewer(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto* layout = new QVBoxLayout(this);
@@ -22,7 +20,7 @@ TStatMutatForm::TStatMutatForm(QWidget* parent) : Form(parent) {
 }
 
 void TStatMutatForm::ShowFile(const std::string& path, const QString& caption) {
-  pellix::ui::SetMemoLines(*Memo1, pellix::ReadTextLines(path));
+  Memo1->SetLines(pellix::ReadTextLines(path));
   setWindowTitle(caption);
   pellix::ui::Maximize(*this);
   ShowModal();

@@ -6,7 +6,9 @@
 
 #include <string>
 
-class QPlainTextEdit;
+namespace pellix::ui {
+class LineViewer;
+}
 
 class TStatMutatForm : public pellix::ui::Form {
   Q_OBJECT
@@ -18,5 +20,5 @@ public:
   void ShowFile(const std::string& path, const QString& caption);
 
 private:
-  QPlainTextEdit* Memo1 = nullptr;
+  pellix::ui::LineViewer* Memo1 = nullptr;
 };

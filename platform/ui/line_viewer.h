@@ -1,0 +1,149 @@
+#pragma once
+// A read-only view of a text of many lines, such as a statistics file of ten
+// thousand records. It keeps the lines as they are given and draws only the
+// lines in sight, each from glyphs looked up once per character, so showing
+// it costs about the same for ten lines as for ten thousand (a multi-line
+// edit field builds a document of every line and lays out each one it
+// measures).
+//
+// It works as a read-only multi-line field without wrapping does: the same
+// font, tab stops and margin; both scroll bars over the whole text (the
+// widest line included); a selection made with the mouse (dragging,
+// shift+click, a double click for a word) or with shift and the cursor keys;
+// Ctrl+A and Ctrl+C and a context menu with both; the arrows, PgUp/PgDn,
+// Home/End, Ctrl+Home/End, space and the wheel scroll. Like the field, the
+// text ends with a line break after the last line.
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QHash>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellix::ui {
+
+class LineViewer : public QAbstractScrollArea {
+  Q_OBJECT
+public:
+  // A place in the text: a line and a character (UTF-16 unit) of it. The
+  // line after the last one is the empty line that the last line break opens.
+  struct Position {
+    int line = 0;
+    int column = 0;
+    auto operator<=>(const Position&) const = default;
+  };
+
+  explicit LineViewer(QWidget* parent = nullptr);
+
+  // Shows the lines (UTF-8, without line breaks) from the top, nothing selected.
+  void SetLines(std::vector<std::string> lines);
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+  void SelectAll();
+  void ClearSelection();
+  bool HasSelection() const { return anchor_ != cursor_; }
+  // The selected text, a line break after every line it goes beyond.
+  QString SelectedText() const;
+  // Puts the selected text on the clipboard (through the installed services);
+  // nothing when nothing is selected.
+  void Copy() const;
+
+  // The text's full width in pixels with its margins: what the horizontal
+  // scroll bar goes over.
+  int ContentWidth() const;
+
+protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+private:
+  // How one character is drawn: a glyph of the font's own face, a character
+  // the face lacks (drawn through the font's fallbacks), or nothing (tabs,
+  // control and format characters); not yet measured.
+  struct Glyph {
+    enum Kind : unsigned char { Unknown, Face, Fallback, Invisible };
+    quint32 index = 0;
+    int advance = 0; // in 64ths of a pixel
+    Kind kind = Unknown;
+  };
+  // One line laid out: the x of every column boundary (one more than the
+  // text's length) in 64ths of a pixel, from the left edge of the content.
+  struct Row {
+    QString text;
+    std::vector<int> x;
+  };
+  enum class Move {
+    NextChar,
+    PreviousChar,
+    NextWord,
+    PreviousWord,
+    NextLine,
+    PreviousLine,
+    NextPage,
+    PreviousPage,
+    StartOfLine,
+    EndOfLine,
+    StartOfDocument,
+    EndOfDocument,
+  };
+
+  int LineCount() const { return static_cast<int>(lines_.size()) + 1; }
+  QString LineText(int line) const;
+  Glyph Measure(char32_t ch) const;
+  const Glyph& GlyphOf(char32_t ch) const;
+  static int NextTabStop(int x);
+  // The x where the line ends, in 64ths of a pixel.
+  int WidthOf(std::string_view utf8) const;
+  Row RowOf(int line) const;
+  void DrawRow(QPainter& painter, int line, qreal top) const;
+
+  void MeasureFont();
+  void MeasureWidth();
+  void UpdateScrollBars();
+  int FullyVisibleLines() const;
+  qreal TopOf(int line) const;
+  Position PositionAt(QPointF point) const;
+  Position Moved(Move move) const;
+  void MoveCursor(Position to, bool keepAnchor);
+  void EnsureVisible(Position position);
+  void ShareSelection() const;
+  void SelectWordAt(Position position);
+
+  std::vector<std::string> lines_;
+  Position anchor_;
+  Position cursor_;
+  bool selecting_ = false;
+  QPointF lastMouse_;
+  QBasicTimer autoScroll_;
+
+  // Measured from the font.
+  QRawFont face_;
+  // The characters each measured when first met: those of the Latin
+  // alphabets (and the next ones, up to two bytes of UTF-8) in a table.
+  mutable std::array<Glyph, 0x800> common_{};
+  mutable QHash<char32_t, Glyph> others_;
+  int lineHeight_ = 1;
+  qreal baseline_ = 0;
+  int spaceWidth_ = 0; // in 64ths of a pixel
+  int widest_ = 0;     // the x where the longest line ends, in 64ths of a pixel
+};
+
+} // namespace pellix::ui

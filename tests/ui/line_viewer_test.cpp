@@ -1,0 +1,179 @@
+// The read-only view of many lines: selecting with the mouse and with shift
+// and the keys, copying, the keys that scroll, and the widest line drawn
+// where the horizontal scroll bar ends.
+
+#include "platform/ui/line_viewer.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/window_helpers.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pellix::ui {
+namespace {
+
+using test::Fakes;
+using test::Settle;
+
+class LineViewerTest : public ::testing::Test {
+protected:
+  LineViewerTest() {
+    Fakes().Reset();
+    for (int i = 0; i < 2000; ++i)
+      lines.push_back("R" + std::to_string(100000 + i) + "\tÁrvíztűrő tükörfúrógép\t" +
+                      std::to_string(i % 60));
+    for (int field = 0; field < 40; ++field)
+      lines[1500] += "WWW\t"; // the widest line, far down, with its tab stops
+    lines[1500] += std::string(100, 'W') + " vég";
+    viewer.resize(400, 300);
+    viewer.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewer.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewer.SetLines(lines);
+    viewer.show();
+    Settle();
+  }
+
+  // The lines from..to joined as the clipboard gets them.
+  QString Joined(int from, int to) const {
+    QString text;
+    for (int i = from; i <= to; ++i)
+      text += QString::fromStdString(lines[static_cast<std::size_t>(i)]) + (i < to ? "\n" : "");
+    return text;
+  }
+  void Mouse(QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, viewer.viewport()->mapToGlobal(at), Qt::LeftButton, held, modifiers);
+    QApplication::sendEvent(viewer.viewport(), &event);
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&viewer, key, modifiers); }
+  QString Copied() {
+    Fakes().clipboardText.clear();
+    Key(Qt::Key_C, Qt::ControlModifier);
+    return Fakes().clipboardText;
+  }
+  // A point in the first line's band, x pixels from the viewport's left edge.
+  QPoint InFirstLine(int x) const { return QPoint(x, 4 + viewer.fontMetrics().lineSpacing() / 2); }
+  QPoint InLine(int line, int x) const {
+    return InFirstLine(x) + QPoint(0, line * viewer.fontMetrics().lineSpacing());
+  }
+
+  std::vector<std::string> lines;
+  LineViewer viewer;
+};
+
+TEST_F(LineViewerTest, SelectsWithTheMouseAndTheKeysAndCopies) {
+  const int pastEnd = viewer.viewport()->width() - 2; // beyond every line in sight but the widest
+  EXPECT_EQ(Copied(), "");                            // nothing selected, nothing copied
+
+  // Dragging from the start of the first line to past the end of the third.
+  Mouse(QEvent::MouseButtonPress, InFirstLine(1));
+  Mouse(QEvent::MouseMove, InLine(1, 100));
+  Mouse(QEvent::MouseMove, InLine(2, pastEnd));
+  Mouse(QEvent::MouseButtonRelease, InLine(2, pastEnd));
+  EXPECT_EQ(Copied(), Joined(0, 2));
+  // Shift and the keys move the selection's end: a line down, to the line's start, a character on.
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(Copied(), Joined(0, 3));
+  Key(Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(Copied(), Joined(0, 2) + "\n");
+  Key(Qt::Key_Right, Qt::ShiftModifier);
+  Key(Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(Copied(), Joined(0, 2) + "\nR1");
+  Key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier); // back over the word
+  EXPECT_EQ(Copied(), Joined(0, 2) + "\n");
+
+  // Shift+click extends from where the selection began.
+  Mouse(QEvent::MouseButtonPress, InLine(1, pastEnd));
+  Mouse(QEvent::MouseButtonRelease, InLine(1, pastEnd));
+  Mouse(QEvent::MouseButtonPress, InFirstLine(1), Qt::ShiftModifier);
+  Mouse(QEvent::MouseButtonRelease, InFirstLine(1), Qt::ShiftModifier);
+  EXPECT_EQ(Copied(), Joined(0, 1));
+
+  // A double click takes the word: the accented one after the first tab stop.
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, InLine(1, 84),
+                          viewer.viewport()->mapToGlobal(InLine(1, 84)), Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(viewer.viewport(), &doubleClick);
+  EXPECT_EQ(Copied(), "Árvíztűrő");
+
+  // Ctrl+A: the whole text, a line break after every line; a click clears it.
+  Key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(Copied(), Joined(0, static_cast<int>(lines.size()) - 1) + "\n");
+  Mouse(QEvent::MouseButtonPress, InFirstLine(1));
+  Mouse(QEvent::MouseButtonRelease, InFirstLine(1));
+  EXPECT_EQ(Copied(), "");
+}
+
+TEST_F(LineViewerTest, TheKeysScrollAndEscGoesToTheWindow) {
+  QScrollBar* vertical = viewer.verticalScrollBar();
+  QScrollBar* horizontal = viewer.horizontalScrollBar();
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int line;
+  } cases[] = {
+      {Qt::Key_Down, {}, 1},
+      {Qt::Key_PageDown, {}, 1 + vertical->pageStep()},
+      {Qt::Key_Up, {}, vertical->pageStep()},
+      {Qt::Key_PageUp, {}, 0},
+      {Qt::Key_End, Qt::ControlModifier, vertical->maximum()},
+      {Qt::Key_Home, Qt::ControlModifier, 0},
+      {Qt::Key_End, {}, vertical->maximum()},
+      {Qt::Key_Home, {}, 0},
+      {Qt::Key_Space, {}, vertical->pageStep()},
+  };
+  for (const auto& c : cases) {
+    Key(c.key, c.modifiers);
+    EXPECT_EQ(vertical->value(), c.line) << c.key;
+  }
+  // The last line (and the empty one its line break opens) comes into sight at the end.
+  EXPECT_EQ(vertical->maximum() + vertical->pageStep(), static_cast<int>(lines.size()) + 1);
+  Key(Qt::Key_Right);
+  EXPECT_GT(horizontal->value(), 0);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(horizontal->value(), 0);
+
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&viewer, &esc);
+  EXPECT_FALSE(esc.isAccepted());
+}
+
+TEST_F(LineViewerTest, TheWidestLineEndsWhereTheScrollBarEnds) {
+  // Laid out as a multi-line field lays it out: 4 pixels of margin, a tab stop every 80.
+  QTextLayout layout(QString::fromStdString(lines[1500]), viewer.font());
+  QTextOption option;
+  option.setTabStopDistance(80);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setPosition(QPointF(4, 0));
+  layout.endLayout();
+  const double width = 4 + line.naturalTextWidth() + 4;
+  EXPECT_NEAR(viewer.horizontalScrollBar()->maximum() + viewer.viewport()->width(), width, 2);
+
+  // Scrolled to its end, the line's last letters are drawn at the right edge.
+  viewer.verticalScrollBar()->setValue(1500);
+  viewer.horizontalScrollBar()->setValue(viewer.horizontalScrollBar()->maximum());
+  Settle();
+  const QImage image = viewer.viewport()->grab().toImage();
+  const QColor base = viewer.palette().color(QPalette::Base);
+  const auto inked = [&](int from, int to) {
+    int count = 0;
+    for (int x = from; x < to; ++x)
+      for (int y = 4; y < 4 + viewer.fontMetrics().lineSpacing(); ++y)
+        count += image.pixelColor(x, y) != base;
+    return count;
+  };
+  const int end = image.width() - 4; // the right margin
+  EXPECT_GT(inked(end - viewer.fontMetrics().horizontalAdvance("vég"), end), 0);
+  EXPECT_EQ(inked(end, image.width()), 0);
+}
+
+} // namespace
+} // namespace pellix::ui
