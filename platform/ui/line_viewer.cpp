@@ -494,10 +494,23 @@ void LineViewer::mousePressEvent(QMouseEvent* event) {
     QAbstractScrollArea::mousePressEvent(event);
     return;
   }
-  MoveCursor(PositionAt(event->position()), event->modifiers() & Qt::ShiftModifier);
-  selecting_ = true;
+  const Position at = PositionAt(event->position());
+  // A third click right after a double click takes the whole line.
+  const bool tripleClick =
+      doubleClicked_.isValid() && doubleClicked_.elapsed() < QApplication::doubleClickInterval() &&
+      (event->position() - lastMouse_).manhattanLength() < QApplication::startDragDistance();
+  doubleClicked_.invalidate();
   lastMouse_ = event->position();
   event->accept();
+  if (tripleClick) {
+    anchor_ = Position{at.line, 0};
+    cursor_ = Position{at.line, static_cast<int>(LineText(at.line).size())};
+    viewport()->update();
+    ShareSelection();
+    return;
+  }
+  MoveCursor(at, event->modifiers() & Qt::ShiftModifier);
+  selecting_ = true;
 }
 
 void LineViewer::mouseMoveEvent(QMouseEvent* event) {
@@ -532,6 +545,8 @@ void LineViewer::mouseDoubleClickEvent(QMouseEvent* event) {
     return;
   }
   selecting_ = false;
+  lastMouse_ = event->position();
+  doubleClicked_.start();
   SelectWordAt(PositionAt(event->position()));
   ShareSelection();
   event->accept();

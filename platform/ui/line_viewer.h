@@ -9,13 +9,14 @@
 // It works as a read-only multi-line field without wrapping does: the same
 // font, tab stops and margin; both scroll bars over the whole text (the
 // widest line included); a selection made with the mouse (dragging,
-// shift+click, a double click for a word) or with shift and the cursor keys;
-// Ctrl+A and Ctrl+C and a context menu with both; the arrows, PgUp/PgDn,
-// Home/End, Ctrl+Home/End, space and the wheel scroll. Like the field, the
-// text ends with a line break after the last line.
+// shift+click, a double click for a word, a triple click for a line) or with
+// shift and the cursor keys; Ctrl+A and Ctrl+C and a context menu with both;
+// the arrows, PgUp/PgDn, Home/End, Ctrl+Home/End, space and the wheel scroll.
+// Like the field, the text ends with a line break after the last line.
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointF>
 #include <QRawFont>
@@ -133,6 +134,7 @@ private:
   bool selecting_ = false;
   QPointF lastMouse_;
   QBasicTimer autoScroll_;
+  QElapsedTimer doubleClicked_;
 
   // Measured from the font.
   QRawFont face_;

@@ -101,6 +101,10 @@ TEST_F(LineViewerTest, SelectsWithTheMouseAndTheKeysAndCopies) {
                           viewer.viewport()->mapToGlobal(InLine(1, 84)), Qt::LeftButton, Qt::LeftButton, {});
   QApplication::sendEvent(viewer.viewport(), &doubleClick);
   EXPECT_EQ(Copied(), "Árvíztűrő");
+  // A third click right after it: the line.
+  Mouse(QEvent::MouseButtonPress, InLine(1, 84));
+  Mouse(QEvent::MouseButtonRelease, InLine(1, 84));
+  EXPECT_EQ(Copied(), Joined(1, 1));
 
   // Ctrl+A: the whole text, a line break after every line; a click clears it.
   Key(Qt::Key_A, Qt::ControlModifier);
