@@ -83,6 +83,18 @@ std::string UndatedStatisticsLine(const Examination& exam, const ScoreSet& score
   return ScoreLine(exam, {}, scores);
 }
 
+std::string UndatedFromStatisticsLine(std::string_view line) {
+  const std::size_t code = line.find('\t');
+  const std::size_t date = code == std::string_view::npos ? code : line.find('\t', code + 1);
+  if (date == std::string_view::npos)
+    return std::string(line);
+  std::string undated;
+  undated.reserve(line.size() - (date - code));
+  undated.append(line.substr(0, code + 1));
+  undated.append(line.substr(date + 1));
+  return undated;
+}
+
 std::string_view FirstTabField(std::string_view line) { return line.substr(0, line.find('\t')); }
 
 } // namespace pellix

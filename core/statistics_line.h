@@ -22,6 +22,10 @@ std::string StatisticsLine(const Examination& exam, const ScoreSet& scores);
 // without the date field (61 fields).
 std::string UndatedStatisticsHeader();
 std::string UndatedStatisticsLine(const Examination& exam, const ScoreSet& scores);
+// The undated line of the examination whose StatisticsLine is line: the same
+// line without its date field (which holds no tab: its control characters are
+// written out).
+std::string UndatedFromStatisticsLine(std::string_view line);
 
 // The characters of line before its first tab; the whole line when it has none.
 std::string_view FirstTabField(std::string_view line);

@@ -3,6 +3,8 @@
 #include "platform/text/utf8.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace pellix {
 namespace {
@@ -21,12 +23,32 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-// The end of the run of ASCII bytes that begins at pos.
+// The end of the run of ASCII bytes that begins at pos; eight bytes at a time
+// while none of them has its high bit set.
 std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  while (pos + sizeof(std::uint64_t) <= text.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    if (word & kHighBits)
+      break;
+    pos += sizeof word;
+  }
   while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80)
     ++pos;
   return pos;
 }
+
+// The byte of every code point below kByteOfEnd that has one, 0 for the
+// others: the reverse of kHigh.
+constexpr char32_t kByteOfEnd = 0x2200;
+constexpr std::array<unsigned char, kByteOfEnd> kByteOf = [] {
+  std::array<unsigned char, kByteOfEnd> bytes{};
+  for (std::size_t i = 0; i < kHigh.size(); ++i)
+    bytes[kHigh[i]] = static_cast<unsigned char>(0x80 + i);
+  return bytes;
+}();
+static_assert(kByteOf[0x2122] == 0x99 && kByteOf[0x20AC] == 0x80);
 
 } // namespace
 
@@ -37,10 +59,9 @@ char32_t Cp1250ByteToChar(unsigned char byte) {
 int CharToCp1250Byte(char32_t ch) {
   if (ch < 0x80)
     return static_cast<int>(ch);
-  for (std::size_t i = 0; i < kHigh.size(); ++i)
-    if (kHigh[i] == ch)
-      return static_cast<int>(0x80 + i);
-  return -1;
+  if (ch >= kByteOfEnd || kByteOf[ch] == 0)
+    return -1;
+  return kByteOf[ch];
 }
 
 std::string Cp1250ToUtf8(std::string_view bytes) {

@@ -88,6 +88,13 @@ TEST(StatisticsLine, ControlCharactersOfTheDateAreWrittenOut) {
   EXPECT_EQ(FieldCount(line), 62u);
   EXPECT_EQ(line.find_first_of("\r\n\x7F"), std::string::npos);
   EXPECT_EQ(line.rfind("ABC12\t2024.\\t05\\r\\n12.\\x7F\t2\t", 0), 0u);
+  // The undated line taken from the dated one drops the whole written-out date.
+  for (const std::string date : {"2024.\t05\r\n12.\x7F", "", "2026.12.17."}) {
+    exam.ExamDate = date;
+    EXPECT_EQ(UndatedFromStatisticsLine(StatisticsLine(exam, ScoreSet{})),
+              UndatedStatisticsLine(exam, ScoreSet{}))
+        << date;
+  }
 }
 
 TEST_F(ComputeResultsTest, FirstScoringCreatesTheFileWithHeaderAndLine) {

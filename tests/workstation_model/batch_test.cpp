@@ -2,11 +2,13 @@
 // write per record gives, also when the batch stops at a broken record.
 
 #include "core/statistics_line.h"
+#include "platform/text/cp1250.h"
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "tests/workstation_model/record_fixture.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/results.h"
+#include "workstation/model/statistics_attach.h"
 
 #include <filesystem>
 #include <map>
@@ -70,6 +72,49 @@ TEST_F(Batch, FilesAsWithAWritePerRecord) {
     EXPECT_EQ(folder.Read("stat/target.dat"), targetPerRecord) << target;
   }
   EXPECT_EQ(session.Exam.ExamCode, "MINTA02"); // the last record stays open
+}
+
+// Long enough for the records to be read ahead on other threads, beyond the
+// few hundred they may read before the first record is taken: the same
+// files, lines and messages as loading one record at a time.
+TEST_F(Batch, ALongGroupAttachWritesWhatLoadingARecordAtATimeWrites) {
+  records.clear();
+  unsigned state = 7;
+  for (int r = 0; r < 400; ++r) { // more than the workers read ahead
+    Examination exam;
+    exam.ExamCode = "G" + std::to_string(1000 + r);
+    exam.IsMale = r % 3 != 0;
+    exam.Age = static_cast<std::uint8_t>(16 + r % 70);
+    exam.Schooling = static_cast<std::uint8_t>(r % 23); // 0 and 22 too
+    exam.ExamDate = r % 5 ? "2026.12." + std::to_string(1 + r % 28) + "." : "";
+    for (int i = 1; i <= kItemCount; ++i) {
+      state = state * 1103515245u + 12345u;
+      exam.Answers[i] = static_cast<std::uint8_t>((state >> 16) % 4); // 3: a stray digit
+    }
+    records.push_back(WriteArchive(exam.ExamCode + ".jb3", Utf8ToCp1250(JoinLinesCrLf(RecordLines(exam)))));
+  }
+  records.push_back(records[17]); // loaded again: its line is replaced
+  const std::string start = folder.Read("stat/_sum.dat");
+  const std::string target = folder / "stat/target.dat";
+
+  session.GroupAttachActive = true; // the flag alone: a write per record
+  Attach(target);
+  session.GroupAttachActive = false;
+  std::map<std::string, std::string> perRecord;
+  for (const char* file : kWrittenFiles)
+    perRecord[file] = folder.Read(file);
+  const std::string targetPerRecord = folder.Read("stat/target.dat");
+  const std::vector<std::string> messagesPerRecord = sink.messages;
+
+  folder.Write("stat/_sum.dat", start);
+  folder.Write("stat/target.dat", "Kod\tnem\r\n");
+  sink.messages.clear();
+  AttachRecords(session, target, records);
+  for (const char* file : kWrittenFiles)
+    EXPECT_EQ(folder.Read(file), perRecord[file]) << file;
+  EXPECT_EQ(folder.Read("stat/target.dat"), targetPerRecord);
+  EXPECT_EQ(sink.messages, messagesPerRecord);
+  EXPECT_EQ(session.Exam.ExamCode, "G1017");
 }
 
 TEST_F(Batch, DataFilesAreReadOnceABatch) {

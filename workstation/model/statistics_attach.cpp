@@ -111,8 +111,13 @@ void AttachRecords(Session& session, const std::string& target, const std::vecto
   // nothing, so that trying it again doubles no line.
   std::string lines;
   LoadRecordsInBatch(session, RecordBatch::GroupAttach, records, [&](std::size_t, bool scored) {
-    if (scored)
-      lines += UndatedStatisticsLine(session.Exam, session.Scores) + "\r\n";
+    if (!scored)
+      return;
+    // The line the scoring just put into stat/_sum.dat for this code, which
+    // the batch holds, without its date.
+    const std::string* dated = session.Batch->scoring.statistics.LineOf(session.Exam.ExamCode);
+    lines += dated ? UndatedFromStatisticsLine(*dated) : UndatedStatisticsLine(session.Exam, session.Scores);
+    lines += "\r\n";
   });
   if (!lines.empty())
     AppendToStatisticsFile(session, target, lines);
