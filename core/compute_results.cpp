@@ -23,13 +23,16 @@ ScoringStatus ComputeResults(const Examination& exam, const std::string& program
     ShowMessage("Hibás számolás.");
     return ScoringStatus::Failed;
   }
-  StatisticsBuffer single;
-  StatisticsBuffer& buffer = batch ? batch->statistics : single;
-  if (!buffer.Loaded())
-    buffer.Load(StatisticsSumPath(programFolder));
+  if (batch) {
+    if (!batch->statistics.Loaded())
+      batch->statistics.Load(StatisticsSumPath(programFolder));
+    batch->statistics.Upsert(exam.ExamCode, StatisticsLine(exam, scores));
+    return ScoringStatus::Done;
+  }
+  StatisticsBuffer buffer;
+  buffer.Load(StatisticsSumPath(programFolder));
   buffer.Upsert(exam.ExamCode, StatisticsLine(exam, scores));
-  if (!batch)
-    buffer.Save(StatisticsSumPath(programFolder));
+  buffer.Save(StatisticsSumPath(programFolder));
   return ScoringStatus::Done;
 }
 

@@ -62,6 +62,20 @@ std::vector<ScaleKey> ParseScaleKeys(const std::string& text) {
   return keys;
 }
 
+ScoringKeys ParseScoringKeys(const std::string& text) {
+  ScoringKeys scoring;
+  scoring.keys = ParseScaleKeys(text);
+  for (std::size_t k = 0; k < scoring.keys.size(); ++k) {
+    const ScaleKey& key = scoring.keys[k];
+    for (int item : key.trueItems)
+      ++scoring.weights[k][static_cast<std::size_t>(item)];
+    for (int item : key.falseItems)
+      --scoring.weights[k][static_cast<std::size_t>(item)];
+    scoring.listed[k] = static_cast<int>(key.trueItems.size() + key.falseItems.size());
+  }
+  return scoring;
+}
+
 NormRows ParseNormTable(const std::string& text) {
   TextReader reader(text);
   reader.SkipLine();

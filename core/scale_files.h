@@ -8,6 +8,8 @@
 #include "core/score_set.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +34,17 @@ struct ScaleKey {
 
 // The 21 keys of skala.txt's text, in ScaleOrder.
 std::vector<ScaleKey> ParseScaleKeys(const std::string& text);
+
+// The keys as the scoring uses them: for each scale the weight of every item
+// (+1 for each time the key lists it as true, -1 for each time as false) and
+// the number of items listed, so that a raw score is one sum over the items.
+struct ScoringKeys {
+  static constexpr std::size_t kColumns = 304; // items 0..300, padded to whole vector registers
+  std::vector<ScaleKey> keys;
+  std::array<std::array<std::int16_t, kColumns>, kBaseScaleCount> weights{};
+  std::array<int, kBaseScaleCount> listed{};
+};
+ScoringKeys ParseScoringKeys(const std::string& text);
 
 // Rows 1..21 of a norm table's text (its heading skipped).
 using NormRows = std::array<std::array<double, 10>, kBaseScaleCount + 1>;

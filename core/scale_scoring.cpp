@@ -74,24 +74,24 @@ const T* DataFile(std::optional<T>& kept, const std::string& folder, const char*
   return &*kept;
 }
 
-double RawValue(const ScoringRecord& record, const ScaleKey& key) {
-  int sum = static_cast<int>(key.trueItems.size() + key.falseItems.size());
-  for (int item : key.trueItems)
-    sum += record.answers[item];
-  for (int item : key.falseItems)
-    sum -= record.answers[item];
-  return 0.5 * sum;
-}
-
 using RawValues = std::array<double, kBaseScaleCount + 1>;
 
-// The raw scores and the codes of the base scales.
-RawValues ScoreRaw(const ScoringRecord& record, const std::vector<ScaleKey>& keys, ScoreSet& scores) {
+// The raw scores and the codes of the base scales: for each scale half of the
+// items listed plus the sum of the answers (+1, -1, 0) by their weights, a
+// sum over every item that the compiler turns into vector operations.
+RawValues ScoreRaw(const ScoringRecord& record, const ScoringKeys& keys, ScoreSet& scores) {
+  std::array<std::int16_t, ScoringKeys::kColumns> answers{};
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(kItemCount); ++i)
+    answers[i] = record.answers[i];
   RawValues raw{};
   for (int k = 1; k <= kBaseScaleCount; ++k) {
-    const ScaleKey& key = keys[k - 1];
-    scores.ScaleCodes[k] = key.code;
-    raw[k] = RawValue(record, key);
+    const auto index = static_cast<std::size_t>(k - 1);
+    const auto& weights = keys.weights[index];
+    int sum = keys.listed[index];
+    for (std::size_t i = 0; i < ScoringKeys::kColumns; ++i)
+      sum += weights[i] * answers[i];
+    scores.ScaleCodes[k] = keys.keys[index].code;
+    raw[k] = 0.5 * sum;
     scores.RawScores[k] = static_cast<std::uint8_t>(RoundedScore(raw[k]));
   }
   return raw;
@@ -151,18 +151,23 @@ void ScoreBigFive(ScoreSet& scores) {
 }
 
 void SetDerivedCodes(ScoreSet& scores, ScaleRange group) {
-  // The code, filled to five characters with blanks.
-  for (int k = group.first; k <= group.last; ++k) {
-    std::string code = ScaleOrder()[static_cast<std::size_t>(k)];
-    code.resize(5, ' ');
-    scores.ScaleCodes[k] = code;
-  }
+  // The code, filled to five characters with blanks; made once.
+  static const std::array<std::string, kScaleCount + 1> padded = [] {
+    std::array<std::string, kScaleCount + 1> codes;
+    for (std::size_t k = 1; k < codes.size(); ++k) {
+      codes[k] = ScaleOrder()[k];
+      codes[k].resize(5, ' ');
+    }
+    return codes;
+  }();
+  for (int k = group.first; k <= group.last; ++k)
+    scores.ScaleCodes[k] = padded[static_cast<std::size_t>(k)];
 }
 
 ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
                        const std::string& normStandard, ScoreSet& scores, ScoringBatch& data) {
   const auto* keys =
-      DataFile(data.scaleKeys, folder, "skala.txt", "Nem találom a SKALA.TXT fájlt!", ParseScaleKeys);
+      DataFile(data.scaleKeys, folder, "skala.txt", "Nem találom a SKALA.TXT fájlt!", ParseScoringKeys);
   if (!keys)
     return ScoringStatus::Failed;
   const RawValues raw = ScoreRaw(record, *keys, scores);
@@ -211,11 +216,12 @@ ScoringStatus ScoreScales(const ScoringRecord& record, const std::string& progra
                           const std::string& normStandard, ScoreSet& scores, ScoringBatch* batch) {
   for (int k = 1; k <= kBaseScaleCount; ++k)
     scores.RawScores[k] = 0;
-  ScoringBatch single;
   try {
-    const ScoringStatus status =
-        ScoreAll(record, programFolder, normStandard, scores, batch ? *batch : single);
-    if (!batch && status == ScoringStatus::Done)
+    if (batch)
+      return ScoreAll(record, programFolder, normStandard, scores, *batch);
+    ScoringBatch single;
+    const ScoringStatus status = ScoreAll(record, programFolder, normStandard, scores, single);
+    if (status == ScoringStatus::Done)
       single.SaveTextProfile(programFolder);
     return status;
   } catch (const DataFileFault& fault) {

@@ -22,7 +22,7 @@ namespace pellix {
 struct ScoringBatch {
   // The parsed data files. A file that could not be read or parsed is not
   // kept, so the next record tries it again and reports it again.
-  std::optional<std::vector<ScaleKey>> scaleKeys;
+  std::optional<ScoringKeys> scaleKeys;
   std::optional<NormRows> norms1980;
   std::optional<NormRows> norms2000;
   std::optional<LeaderTriples> leaderTriples;

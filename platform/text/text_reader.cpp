@@ -70,7 +70,9 @@ double TextReader::ReadReal() {
   return token.empty() ? 0.0 : ParseReal(token);
 }
 
-std::string TextReader::ReadChars(std::size_t count) {
+std::string TextReader::ReadChars(std::size_t count) { return std::string(ReadCharsView(count)); }
+
+std::string_view TextReader::ReadCharsView(std::size_t count) {
   const std::size_t start = pos_;
   for (std::size_t i = 0; i < count && !AtEol(); ++i) {
     if (static_cast<unsigned char>(text_[pos_]) < 0x80)
@@ -78,16 +80,18 @@ std::string TextReader::ReadChars(std::size_t count) {
     else
       NextUtf8(text_, pos_);
   }
-  return text_.substr(start, pos_ - start);
+  return std::string_view(text_).substr(start, pos_ - start);
 }
 
 bool TextReader::AtEol() const { return pos_ >= text_.size() || text_[pos_] == '\r' || text_[pos_] == '\n'; }
 
-std::string TextReader::ReadLine() {
+std::string TextReader::ReadLine() { return std::string(ReadLineView()); }
+
+std::string_view TextReader::ReadLineView() {
   const std::size_t start = pos_;
   while (!AtEol())
     ++pos_;
-  std::string line = text_.substr(start, pos_ - start);
+  const std::string_view line = std::string_view(text_).substr(start, pos_ - start);
   if (pos_ < text_.size()) {
     const bool crlf = text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n';
     pos_ += crlf ? 2 : 1;
@@ -95,7 +99,7 @@ std::string TextReader::ReadLine() {
   return line;
 }
 
-void TextReader::SkipLine() { ReadLine(); }
+void TextReader::SkipLine() { ReadLineView(); }
 
 bool TextReader::SeekEof() {
   while (pos_ < text_.size() && IsSeparator(text_[pos_]))

@@ -22,6 +22,9 @@ public:
   std::string ReadChars(std::size_t count);
   // The rest of the current line; moves to the next line.
   std::string ReadLine();
+  // The same as views into the reader's text, valid while the reader lives.
+  std::string_view ReadCharsView(std::size_t count);
+  std::string_view ReadLineView();
   // Skips the rest of the current line and its line end.
   void SkipLine();
 

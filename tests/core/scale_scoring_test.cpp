@@ -55,6 +55,27 @@ TEST_F(ScaleScoring, RawScoreCountsHalfForUndecidedAndRoundsHalvesToEven) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
+TEST_F(ScaleScoring, AnItemListedTwiceCountsTwiceAndOneListedBothWaysCancels) {
+  // True-keyed 1, 1, 300, false-keyed 300, 2: 0.5 * (5 + 2 a1 - a2).
+  WriteDoKey("DO   3 2 1 1 300 300 2");
+  struct Case {
+    int a1, a2, a300, raw;
+  };
+  const Case cases[] = {
+      {1, -1, 1, 4},  // 0.5 * (5 + 2 + 1) = 4
+      {-1, 1, -1, 1}, // 0.5 * (5 - 2 - 1) = 1
+      {0, 0, 1, 2},   // 2.5 -> 2
+      {1, 0, -1, 4},  // 3.5 -> 4
+  };
+  for (const auto& c : cases) {
+    fx.record.answers[1] = static_cast<std::int8_t>(c.a1);
+    fx.record.answers[2] = static_cast<std::int8_t>(c.a2);
+    fx.record.answers[300] = static_cast<std::int8_t>(c.a300);
+    ASSERT_EQ(fx.Score(), ScoringStatus::Done);
+    EXPECT_EQ(fx.scores.RawScores[1], c.raw) << c.a1 << " " << c.a2 << " " << c.a300;
+  }
+}
+
 TEST_F(ScaleScoring, TScoreRoundsHalvesToEvenAndIsClampedBeforeRounding) {
   fx.record.answers[1] = 0; // raw 0.5: T = 50.5 - mean with SD 10
   struct Case {

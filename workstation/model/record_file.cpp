@@ -35,7 +35,7 @@ RecordHead ReadHead(TextReader& reader) {
 void ReadAnswers(TextReader& reader, std::array<std::uint8_t, kItemCount + 1>& answers) {
   int item = 1;
   for (int length : kAnswerLineLengths) {
-    const std::string digits = reader.ReadChars(static_cast<std::size_t>(length));
+    const std::string_view digits = reader.ReadCharsView(static_cast<std::size_t>(length));
     if (digits.size() != static_cast<std::size_t>(length))
       throw ConversionError(); // shorter than the line's answers, or not digits
     for (char c : digits) {
@@ -45,13 +45,13 @@ void ReadAnswers(TextReader& reader, std::array<std::uint8_t, kItemCount + 1>& a
     }
     // More answers than the line holds (301 or 1,000 of them) would vanish
     // at the next save: such a record is broken. Trailing blanks are no answers.
-    if (reader.ReadLine().find_first_not_of(" \t") != std::string::npos)
+    if (reader.ReadLineView().find_first_not_of(" \t") != std::string_view::npos)
       throw ConversionError();
   }
 }
 
 // The opinion ends at the next section tag; any other line is text.
-bool EndsOpinion(const std::string& line) { return IsTag(line, "velem") || IsTag(line, "notesz"); }
+bool EndsOpinion(std::string_view line) { return IsTag(line, "velem") || IsTag(line, "notesz"); }
 
 // An opinion line that reads as a section tag would end the opinion when the
 // record is read again, and the rest of the opinion would become the notebook:
@@ -61,9 +61,9 @@ std::string OpinionLine(const std::string& line) { return EndsOpinion(line) ? " 
 // The sections after the date and examiner lines, as the reader has always
 // taken them: a "velem" tag starts the opinion, a "notesz" tag the notebook,
 // which runs to the end; other lines between sections are passed over.
-void ReadSections(const std::vector<std::string>& lines, std::size_t next, RecordContent& content) {
+void ReadSections(const std::vector<std::string_view>& lines, std::size_t next, RecordContent& content) {
   while (next < lines.size()) {
-    std::string line = lines[next++];
+    std::string_view line = lines[next++];
     if (IsTag(line, "velem")) {
       content.opinion.clear();
       content.opinionTag = TagValue(line);
@@ -71,7 +71,7 @@ void ReadSections(const std::vector<std::string>& lines, std::size_t next, Recor
         line = lines[next++];
         if (EndsOpinion(line))
           break;
-        content.opinion.push_back(line);
+        content.opinion.emplace_back(line);
       }
     }
     content.notebook.clear();
@@ -99,9 +99,9 @@ void RefuseForeignRecordName(const std::string& path) {
 
 } // namespace
 
-RecordContent ParseRecord(const std::string& text, const std::string& fileName) {
+RecordContent ParseRecord(std::string text, const std::string& fileName) {
   RecordContent content;
-  TextReader reader(text);
+  TextReader reader(std::move(text));
   const RecordHead head = ReadHead(reader);
   content.isMale = head.isMale;
   content.age = head.age;
@@ -112,9 +112,10 @@ RecordContent ParseRecord(const std::string& text, const std::string& fileName) 
   ReadAnswers(reader, content.answers);
   content.code = TextBeforeDot(ExtractFileName(fileName));
 
-  std::vector<std::string> rest; // line 6 on
+  std::vector<std::string_view> rest; // line 6 on, in the reader's text
+  rest.reserve(16);
   while (!reader.AtEof())
-    rest.push_back(reader.ReadLine());
+    rest.push_back(reader.ReadLineView());
   std::size_t next = 1; // line 6 is not read
   if (next < rest.size() && IsTag(rest[next], "date")) {
     content.date = TagValue(rest[next++]);
@@ -180,10 +181,16 @@ bool ReadRecord(Session& session, const std::string& path) {
   return !session.ListExportActive && !session.GroupAttachActive;
 }
 
-ScoringStatus LoadRecord(Session& session, const std::string& path) {
+RecordContent ReadRecordFile(const std::string& path) {
   RefuseForeignRecordName(path);
-  RecordContent content =
-      NamingFile(path, [&] { return ParseRecord(ReadTextFile(path, kRecordFileLimit), path); });
+  return NamingFile(path, [&] { return ParseRecord(ReadTextFile(path, kRecordFileLimit), path); });
+}
+
+ScoringStatus LoadRecord(Session& session, const std::string& path) {
+  return LoadRecordContent(session, ReadRecordFile(path));
+}
+
+ScoringStatus LoadRecordContent(Session& session, RecordContent content) {
   if (session.Batch) {
     session.Batch->currentWorkPending = true;
   } else {

@@ -44,7 +44,7 @@ struct RecordContent {
 // (ReadRecord and PreviewRecord name the file in it).
 // The opinion runs up to the next "velem" or "notesz" tag line, so opinion
 // lines beginning with "<" are kept.
-RecordContent ParseRecord(const std::string& text, const std::string& fileName);
+RecordContent ParseRecord(std::string text, const std::string& fileName);
 
 // The lines of the record of an examination, in the file's order. An opinion
 // line that would read as a "velem" or "notesz" tag is written with a blank
@@ -87,6 +87,11 @@ bool ReadRecord(Session& session, const std::string& path);
 // ReadRecord for the batches, which need to know whether the record was
 // scored: a failed scoring leaves scores that are not this record's.
 ScoringStatus LoadRecord(Session& session, const std::string& path);
+// The two halves of LoadRecord: the file read and parsed, which touches
+// nothing else (so a batch can read records ahead, on other threads), and the
+// content made the open examination and scored.
+RecordContent ReadRecordFile(const std::string& path);
+ScoringStatus LoadRecordContent(Session& session, RecordContent content);
 
 // The head of a record for the open-record dialog.
 struct RecordPreview {

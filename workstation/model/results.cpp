@@ -7,6 +7,7 @@
 #include "workstation/model/current_work.h"
 #include "workstation/model/personal_data.h"
 #include "workstation/model/record_file.h"
+#include "workstation/model/record_prefetch.h"
 
 #include <exception>
 #include <filesystem>
@@ -108,8 +109,9 @@ void LoadRecordsInBatch(Session& session, RecordBatch kind, const std::vector<st
   };
   try {
     RunRecordBatch(session, kind, [&] {
+      RecordPrefetch records(paths);
       for (std::size_t i = 0; i < paths.size(); ++i) {
-        const bool scored = LoadRecord(session, paths[i]) == ScoringStatus::Done;
+        const bool scored = LoadRecordContent(session, records.Take(i)) == ScoringStatus::Done;
         if (!scored)
           unscored.push_back(session.Exam.ExamCode);
         each(i, scored);
