@@ -1,8 +1,10 @@
 #include "platform/ui/line_viewer.h"
 
 #include "platform/text/utf8.h"
+#include "platform/ui/line_viewer_accessible.h"
 #include "platform/ui/services.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace pellix::ui {
@@ -57,6 +60,7 @@ int ColumnAt(const std::vector<int>& bounds, int x) {
 } // namespace
 
 LineViewer::LineViewer(QWidget* parent) : QAbstractScrollArea(parent) {
+  InstallLineViewerAccessibility();
   setFocusPolicy(Qt::StrongFocus);
 #ifndef QT_NO_CURSOR
   viewport()->setCursor(Qt::IBeamCursor);
@@ -70,6 +74,7 @@ LineViewer::LineViewer(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void LineViewer::SetLines(std::vector<std::string> lines) {
   lines_ = std::move(lines);
+  lineStarts_.clear();
   anchor_ = cursor_ = Position{};
   selecting_ = false;
   autoScroll_.stop();
@@ -83,17 +88,30 @@ void LineViewer::SetLines(std::vector<std::string> lines) {
 void LineViewer::SelectAll() {
   anchor_ = Position{};
   cursor_ = Position{LineCount() - 1, 0};
-  viewport()->update();
+  SelectionChanged();
   ShareSelection();
 }
 
 void LineViewer::ClearSelection() {
   anchor_ = cursor_;
-  viewport()->update();
+  SelectionChanged();
 }
 
 QString LineViewer::SelectedText() const {
   const auto [from, to] = std::minmax(anchor_, cursor_);
+  return TextBetween(from, to);
+}
+
+void LineViewer::Select(Position anchor, Position cursor) {
+  anchor_ = Clamped(anchor);
+  cursor_ = Clamped(cursor);
+  EnsureVisible(cursor_);
+  SelectionChanged();
+  ShareSelection();
+}
+
+QString LineViewer::TextBetween(Position from, Position to) const {
+  std::tie(from, to) = std::minmax(Clamped(from), Clamped(to));
   QString text;
   for (int line = from.line; line <= to.line; ++line) {
     const QString whole = LineText(line);
@@ -109,6 +127,50 @@ QString LineViewer::SelectedText() const {
 void LineViewer::Copy() const {
   if (HasSelection())
     Services().SetClipboardText(SelectedText());
+}
+
+LineViewer::Position LineViewer::Clamped(Position position) const {
+  position.line = std::clamp(position.line, 0, LineCount() - 1);
+  position.column = std::clamp(position.column, 0, static_cast<int>(LineText(position.line).size()));
+  return position;
+}
+
+const std::vector<int>& LineViewer::LineStarts() const {
+  if (lineStarts_.empty()) {
+    lineStarts_.reserve(lines_.size() + 1);
+    int start = 0;
+    lineStarts_.push_back(start);
+    for (const std::string& line : lines_) {
+      start += static_cast<int>(QString::fromStdString(line).size()) + 1;
+      lineStarts_.push_back(start);
+    }
+  }
+  return lineStarts_;
+}
+
+int LineViewer::CharacterCount() const { return LineStarts().back(); }
+
+int LineViewer::OffsetOf(Position position) const {
+  position = Clamped(position);
+  return LineStarts()[static_cast<std::size_t>(position.line)] + position.column;
+}
+
+LineViewer::Position LineViewer::PositionOf(int offset) const {
+  const std::vector<int>& starts = LineStarts();
+  offset = std::clamp(offset, 0, starts.back());
+  const int line =
+      static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
+  return Clamped(Position{line, offset - starts[static_cast<std::size_t>(line)]});
+}
+
+QRect LineViewer::CharacterRect(Position position) const {
+  position = Clamped(position);
+  const Row row = RowOf(position.line);
+  const auto column = static_cast<std::size_t>(position.column);
+  const int left = row.x[column] / kUnit - horizontalScrollBar()->value();
+  const int right = (column + 1 < row.x.size() ? row.x[column + 1] : row.x[column] + spaceWidth_) / kUnit -
+                    horizontalScrollBar()->value();
+  return QRect(left, static_cast<int>(TopOf(position.line)), std::max(1, right - left), lineHeight_);
 }
 
 int LineViewer::ContentWidth() const { return (widest_ + kUnit - 1) / kUnit + kMargin; }
@@ -397,7 +459,7 @@ void LineViewer::MoveCursor(Position to, bool keepAnchor) {
   if (!keepAnchor)
     anchor_ = to;
   EnsureVisible(to);
-  viewport()->update();
+  SelectionChanged();
 }
 
 void LineViewer::SelectWordAt(Position position) {
@@ -413,7 +475,19 @@ void LineViewer::SelectWordAt(Position position) {
     end += CharAt(text, end).second; // not in a word: the character itself
   anchor_ = Position{position.line, start};
   cursor_ = Position{position.line, end};
+  SelectionChanged();
+}
+
+// Drawn anew; a screen reader that listens follows the caret and the selection.
+void LineViewer::SelectionChanged() {
   viewport()->update();
+  if (!QAccessible::isActive())
+    return;
+  QAccessibleTextCursorEvent moved(this, OffsetOf(cursor_));
+  QAccessible::updateAccessibility(&moved);
+  const auto [from, to] = std::minmax(anchor_, cursor_);
+  QAccessibleTextSelectionEvent selected(this, OffsetOf(from), OffsetOf(to));
+  QAccessible::updateAccessibility(&selected);
 }
 
 // The X11 primary selection: what is selected can be pasted with the middle button.
@@ -505,7 +579,7 @@ void LineViewer::mousePressEvent(QMouseEvent* event) {
   if (tripleClick) {
     anchor_ = Position{at.line, 0};
     cursor_ = Position{at.line, static_cast<int>(LineText(at.line).size())};
-    viewport()->update();
+    SelectionChanged();
     ShareSelection();
     return;
   }

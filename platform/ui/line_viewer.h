@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QPointF>
 #include <QRawFont>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -58,6 +59,23 @@ public:
   // The text's full width in pixels with its margins: what the horizontal
   // scroll bar goes over.
   int ContentWidth() const;
+
+  // Places, for the screen readers' view of the text (line_viewer_accessible).
+  int LineCount() const { return static_cast<int>(lines_.size()) + 1; }
+  QString LineText(int line) const;
+  Position Anchor() const { return anchor_; }
+  Position Cursor() const { return cursor_; }
+  // Selects from anchor to cursor (each moved into the text) and scrolls the cursor into sight.
+  void Select(Position anchor, Position cursor);
+  QString TextBetween(Position from, Position to) const;
+  // Characters (UTF-16 units) counted from the start, a line break counting one.
+  int CharacterCount() const;
+  int OffsetOf(Position position) const;
+  Position PositionOf(int offset) const;
+  // In the viewport's coordinates.
+  Position PositionAt(QPointF point) const;
+  QRect CharacterRect(Position position) const;
+  void EnsureVisible(Position position);
 
 protected:
   bool event(QEvent* event) override;
@@ -106,8 +124,6 @@ private:
     EndOfDocument,
   };
 
-  int LineCount() const { return static_cast<int>(lines_.size()) + 1; }
-  QString LineText(int line) const;
   Glyph Measure(char32_t ch) const;
   const Glyph& GlyphOf(char32_t ch) const;
   static int NextTabStop(int x);
@@ -121,10 +137,11 @@ private:
   void UpdateScrollBars();
   int FullyVisibleLines() const;
   qreal TopOf(int line) const;
-  Position PositionAt(QPointF point) const;
   Position Moved(Move move) const;
   void MoveCursor(Position to, bool keepAnchor);
-  void EnsureVisible(Position position);
+  Position Clamped(Position position) const;
+  const std::vector<int>& LineStarts() const;
+  void SelectionChanged();
   void ShareSelection() const;
   void SelectWordAt(Position position);
 
@@ -142,6 +159,8 @@ private:
   // alphabets (and the next ones, up to two bytes of UTF-8) in a table.
   mutable std::array<Glyph, 0x800> common_{};
   mutable QHash<char32_t, Glyph> others_;
+  // Where each line starts, counted in characters: worked out when first asked for.
+  mutable std::vector<int> lineStarts_;
   int lineHeight_ = 1;
   qreal baseline_ = 0;
   int spaceWidth_ = 0; // in 64ths of a pixel

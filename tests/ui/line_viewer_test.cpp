@@ -1,11 +1,12 @@
 // The read-only view of many lines: selecting with the mouse and with shift
-// and the keys, copying, the keys that scroll, and the widest line drawn
-// where the horizontal scroll bar ends.
+// and the keys, copying, the keys that scroll, the widest line drawn where
+// the horizontal scroll bar ends, and what screen readers get.
 
 #include "platform/ui/line_viewer.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/window_helpers.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -177,6 +178,29 @@ TEST_F(LineViewerTest, TheWidestLineEndsWhereTheScrollBarEnds) {
   const int end = image.width() - 4; // the right margin
   EXPECT_GT(inked(end - viewer.fontMetrics().horizontalAdvance("vég"), end), 0);
   EXPECT_EQ(inked(end, image.width()), 0);
+}
+
+TEST_F(LineViewerTest, ScreenReadersReadTheTextAndMoveTheSelection) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&viewer);
+  ASSERT_NE(accessible, nullptr);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(accessible->state().readOnly);
+  EXPECT_EQ(text->characterCount(), (Joined(0, static_cast<int>(lines.size()) - 1) + "\n").size());
+
+  const int second = static_cast<int>(Joined(0, 0).size()) + 1; // where the second line starts
+  EXPECT_EQ(text->text(second, second + 7), "R100001");
+  int start = 0;
+  int end = 0;
+  EXPECT_EQ(text->textAtOffset(second + 3, QAccessible::LineBoundary, &start, &end), Joined(1, 1) + "\n");
+  EXPECT_EQ(start, second);
+
+  text->setSelection(0, second, second + 7);
+  EXPECT_EQ(Copied(), "R100001");
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(second, second + 7));
+  // The character drawn at a point is the one at its offset: the letter after the tab.
+  EXPECT_EQ(text->offsetAtPoint(text->characterRect(second + 8).topLeft() + QPoint(1, 1)), second + 8);
 }
 
 } // namespace
