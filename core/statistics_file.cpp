@@ -11,6 +11,7 @@ void StatisticsBuffer::Load(const std::string& path, Missing missing) {
     lines_ = ReadTextLines(path);
   else if (missing == Missing::Header)
     lines_.push_back(StatisticsHeader());
+  firstLineOf_.reserve(lines_.size());
   for (std::size_t i = 0; i < lines_.size(); ++i)
     Index(i);
   loaded_ = true;

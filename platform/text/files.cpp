@@ -5,6 +5,7 @@
 #include "platform/text/utf8.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -330,6 +331,7 @@ void RenameFile(const std::string& from, const std::string& to) {
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   std::size_t i = 0;
   while (i < text.size()) {
