@@ -4,8 +4,8 @@
 #include "platform/text/errors.h"
 #include "platform/text/utf8.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
