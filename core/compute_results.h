@@ -8,6 +8,8 @@
 #include "core/score_set.h"
 #include "core/scoring_batch.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace pellix {
@@ -16,6 +18,9 @@ namespace pellix {
 // gives +1, 2 gives -1, every other code (undecided, not answered, a stray
 // digit of a record file) 0.
 ScoringRecord ScoringInput(const Examination& exam);
+// The same from the fields of an examination.
+ScoringRecord ScoringInput(bool isMale, std::uint8_t age, std::uint8_t schooling,
+                           const std::array<std::uint8_t, kItemCount + 1>& answers);
 
 // Scores exam against the data files below programFolder and normStandard.
 // When the scoring fails, shows "Hibás számolás." after the scoring's own
@@ -28,5 +33,14 @@ ScoringRecord ScoringInput(const Examination& exam);
 ScoringStatus ComputeResults(const Examination& exam, const std::string& programFolder,
                              const std::string& normStandard, ScoreSet& scores,
                              ScoringBatch* batch = nullptr);
+
+// ComputeResults in a batch for an examination whose scores were computed
+// already (ScoreWithData with data, a copy of the batch's data files, on
+// another thread): the same results, text profile and statistics line as
+// scoring it here. Throws what loading and changing the statistics buffer
+// throws.
+ScoringStatus AdoptComputedResults(const Examination& exam, const ComputedScores& computed,
+                                   const ScoringData& data, const std::string& programFolder,
+                                   ScoreSet& scores, ScoringBatch& batch);
 
 } // namespace pellix

@@ -9,6 +9,7 @@
 #include "platform/text/messages.h"
 #include "platform/text/rounding.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace pellix {
@@ -76,6 +77,12 @@ const T* DataFile(std::optional<T>& kept, const std::string& folder, const char*
 
 using RawValues = std::array<double, kBaseScaleCount + 1>;
 
+// A scale's code: the same in every record, so only a different one is copied.
+void SetCode(std::string& to, const std::string& code) {
+  if (to != code)
+    to = code;
+}
+
 // The raw scores and the codes of the base scales: for each scale half of the
 // items listed plus the sum of the answers (+1, -1, 0) by their weights, a
 // sum over every item that the compiler turns into vector operations.
@@ -90,7 +97,7 @@ RawValues ScoreRaw(const ScoringRecord& record, const ScoringKeys& keys, ScoreSe
     int sum = keys.listed[index];
     for (std::size_t i = 0; i < ScoringKeys::kColumns; ++i)
       sum += weights[i] * answers[i];
-    scores.ScaleCodes[k] = keys.keys[index].code;
+    SetCode(scores.ScaleCodes[k], keys.keys[index].code);
     raw[k] = 0.5 * sum;
     scores.RawScores[k] = static_cast<std::uint8_t>(RoundedScore(raw[k]));
   }
@@ -161,9 +168,24 @@ void SetDerivedCodes(ScoreSet& scores, ScaleRange group) {
     return codes;
   }();
   for (int k = group.first; k <= group.last; ++k)
-    scores.ScaleCodes[k] = padded[static_cast<std::size_t>(k)];
+    SetCode(scores.ScaleCodes[k], padded[static_cast<std::size_t>(k)]);
 }
 
+// The steps after the norms, which read vezind.dat's triples.
+void ScoreFactorsAndCodes(ScoreSet& scores) {
+  ScoreFactors(scores);
+  SetDerivedCodes(scores, kFactorScales);
+}
+
+void ScoreLeadersAndBigFive(const LeaderTriples& triples, ScoreSet& scores) {
+  ScoreLeaders(triples, scores);
+  SetDerivedCodes(scores, kLeaderScales);
+  ScoreBigFive(scores);
+  SetDerivedCodes(scores, kBigFiveScales);
+}
+
+// Each data file is read at the step that first needs it, so that a missing
+// one leaves the results of the steps before it.
 ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
                        const std::string& normStandard, ScoreSet& scores, ScoringBatch& data) {
   const auto* keys =
@@ -172,26 +194,20 @@ ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
     return ScoringStatus::Failed;
   const RawValues raw = ScoreRaw(record, *keys, scores);
 
-  const bool standard1980 = normStandard == "1980";
+  const bool standard1980 = IsStandard1980(normStandard);
   const auto* norms = DataFile(standard1980 ? data.norms1980 : data.norms2000, folder,
                                standard1980 ? "stand.dat" : "stand2000.dat", "Nem találom a STAND.DAT fájlt.",
                                ParseNormTable);
   if (!norms)
     return ScoringStatus::Failed;
-  ScoreBaseT(record, raw, *norms, standard1980 ? "STAND.DAT" : "STAND2000.DAT", scores);
-
-  ScoreFactors(scores);
-  SetDerivedCodes(scores, kFactorScales);
+  ScoreBaseT(record, raw, *norms, NormLabel(standard1980).c_str(), scores);
+  ScoreFactorsAndCodes(scores);
 
   const auto* triples = DataFile(data.leaderTriples, folder, "vezind.dat", "Nem találom a VEZIND.DAT fájlt.",
                                  ParseLeaderTriples);
   if (!triples)
     return ScoringStatus::Failed;
-  ScoreLeaders(*triples, scores);
-  SetDerivedCodes(scores, kLeaderScales);
-
-  ScoreBigFive(scores);
-  SetDerivedCodes(scores, kBigFiveScales);
+  ScoreLeadersAndBigFive(*triples, scores);
 
   if (!DataFile(data.profileTemplate, folder, "tab.txt", "Nem találom a TAB.TXT fájlt!",
                 ParseProfileTemplate))
@@ -200,11 +216,50 @@ ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
   if (!data.textProfile)
     data.textProfile.emplace();
   data.textProfile->record = record;
-  data.textProfile->scores = scores;
+  CopyScores(scores, data.textProfile->scores);
   return ScoringStatus::Done;
 }
 
 } // namespace
+
+bool IsStandard1980(const std::string& normStandard) { return normStandard == "1980"; }
+
+std::string NormLabel(bool standard1980) { return standard1980 ? "STAND.DAT" : "STAND2000.DAT"; }
+
+ComputedScores ScoreWithData(const ScoringRecord& record, const ScoringData& data) {
+  // The steps write into a whole score set: one per thread, reused.
+  thread_local ScoreSet scores;
+  const RawValues raw = ScoreRaw(record, data.keys, scores);
+  ScoreBaseT(record, raw, data.norms, data.normLabel.c_str(), scores);
+  ScoreFactorsAndCodes(scores);
+  ScoreLeadersAndBigFive(data.triples, scores);
+  ComputedScores computed;
+  std::copy(scores.RawScores.begin(), scores.RawScores.begin() + kBaseScaleCount + 1, computed.raw.begin());
+  computed.t = scores.TScores;
+  return computed;
+}
+
+void AdoptScores(const ComputedScores& computed, const ScoringData& data, ScoreSet& scores) {
+  for (int k = kBaseScales.first; k <= kBaseScales.last; ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    scores.RawScores[index] = computed.raw[index];
+    SetCode(scores.ScaleCodes[index], data.keys.keys[index - 1].code);
+    scores.NormTable[index] = data.norms[index];
+  }
+  for (int k = 1; k <= kScaleCount; ++k)
+    scores.TScores[static_cast<std::size_t>(k)] = computed.t[static_cast<std::size_t>(k)];
+  SetDerivedCodes(scores, kFactorScales);
+  SetDerivedCodes(scores, kLeaderScales);
+  SetDerivedCodes(scores, kBigFiveScales);
+}
+
+void CopyScores(const ScoreSet& from, ScoreSet& to) {
+  to.RawScores = from.RawScores;
+  to.TScores = from.TScores;
+  to.NormTable = from.NormTable;
+  for (std::size_t k = 0; k < from.ScaleCodes.size(); ++k)
+    SetCode(to.ScaleCodes[k], from.ScaleCodes[k]);
+}
 
 int EducationCategory(int schooling) {
   if (schooling < 12)

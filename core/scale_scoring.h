@@ -49,4 +49,29 @@ int EducationCategory(int schooling);
 ScoringStatus ScoreScales(const ScoringRecord& record, const std::string& programFolder,
                           const std::string& normStandard, ScoreSet& scores, ScoringBatch* batch = nullptr);
 
+// Whether normStandard chooses stand.dat; the name of the norm file chosen,
+// as the messages give it.
+bool IsStandard1980(const std::string& normStandard);
+std::string NormLabel(bool standard1980);
+
+// What a scoring computes for one record: the raw and the T scores. The rest
+// of what it writes (the codes and the norm rows of the scales) is the same
+// for every record scored with the same data.
+struct ComputedScores {
+  std::array<std::uint8_t, kBaseScaleCount + 1> raw{}; // 1..21
+  std::array<std::int32_t, kScaleCount + 1> t{};       // 1..36
+};
+
+struct ScoringData;
+// ScoreScales with the data files already parsed: the same steps and results,
+// touching nothing else (no message, no file), so it may run on any thread.
+// A norm row whose deviation is 0 throws DataFileFault.
+ComputedScores ScoreWithData(const ScoringRecord& record, const ScoringData& data);
+
+// Writes into scores what a scoring with data that was Done writes there.
+void AdoptScores(const ComputedScores& computed, const ScoringData& data, ScoreSet& scores);
+
+// Copies a score set, leaving the codes that are already equal untouched.
+void CopyScores(const ScoreSet& from, ScoreSet& to);
+
 } // namespace pellix

@@ -16,6 +16,14 @@ void ScoringBatch::SaveTextProfile(const std::string& programFolder) const {
                    Durability::Scratch);
 }
 
+std::optional<ScoringData> ScoringDataOf(const ScoringBatch& batch, const std::string& normStandard) {
+  const bool standard1980 = IsStandard1980(normStandard);
+  const auto& norms = standard1980 ? batch.norms1980 : batch.norms2000;
+  if (!batch.scaleKeys || !norms || !batch.leaderTriples || !batch.profileTemplate)
+    return std::nullopt;
+  return ScoringData{*batch.scaleKeys, *norms, NormLabel(standard1980), *batch.leaderTriples};
+}
+
 std::string TextProfilePath(const std::string& programFolder) { return programFolder + "jub.out"; }
 
 } // namespace pellix

@@ -44,6 +44,17 @@ struct ScoringBatch {
   void SaveTextProfile(const std::string& programFolder) const;
 };
 
+// The data files of a batch once every one of them is parsed, copied so that
+// other threads can score with them while the batch goes on.
+struct ScoringData {
+  ScoringKeys keys;
+  NormRows norms;
+  std::string normLabel; // "STAND.DAT" or "STAND2000.DAT", for the message of a broken row
+  LeaderTriples triples;
+};
+// The copy for the norm standard, when the batch holds all its files.
+std::optional<ScoringData> ScoringDataOf(const ScoringBatch& batch, const std::string& normStandard);
+
 // The text profile below the program folder.
 std::string TextProfilePath(const std::string& programFolder);
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,12 +64,46 @@ TEST(RecordPrefetch, GivesTheRecordsInOrderWithinTheWindowOfRecordsAndText) {
     {
       RecordPrefetch records(paths, reader, workers, c.ahead);
       for (std::size_t i = 0; i < paths.size(); ++i) {
-        EXPECT_EQ(records.Take(i).name, paths[i]);
+        EXPECT_EQ(records.Take(i).content.name, paths[i]);
         taken = i + 1;
       }
     }
     EXPECT_LE(mostBeyond.load(), c.beyond) << "ahead " << c.ahead << ", line " << c.lineBytes;
     EXPECT_LE(mostHeld.load(), c.held) << "ahead " << c.ahead << ", line " << c.lineBytes;
+  }
+}
+
+TEST(RecordPrefetch, RecordsReadOnceScoringAheadStartedComeScoredAndAFailedScoringIsLeftToTheBatch) {
+  const std::vector<std::string> paths = Paths(300);
+  const auto read = [](const std::string& path) {
+    RecordContent content;
+    content.name = path;
+    content.age = static_cast<std::uint8_t>(std::stoul(path) % 100);
+    return content;
+  };
+  RecordPrefetch records(paths, read, 4, 16);
+  EXPECT_FALSE(records.Take(0).scores);
+  records.ScoreAhead([](const RecordContent& content) {
+    if (content.age == 42)
+      throw std::runtime_error("a norm row with no deviation");
+    ComputedScores scores;
+    scores.t[1] = content.age;
+    return std::optional<ComputedScores>(scores);
+  });
+  for (std::size_t i = 1; i < paths.size(); ++i) {
+    const PrefetchedRecord record = records.Take(i);
+    // Records claimed before ScoreAhead may come unscored; those beyond the
+    // window then never are.
+    if (i % 100 == 42) {
+      EXPECT_FALSE(record.scores) << i;
+      continue;
+    }
+    if (i >= 100) {
+      ASSERT_TRUE(record.scores) << i;
+    }
+    if (record.scores) {
+      EXPECT_EQ(record.scores->t[1], static_cast<int>(i % 100));
+    }
   }
 }
 
@@ -83,7 +119,7 @@ TEST(RecordPrefetch, AFailedRecordFailsWhereItIsTakenAndTheWorkersStop) {
     };
     RecordPrefetch records(paths, read, workers, 16);
     for (std::size_t i = 0; i < 40; ++i)
-      EXPECT_EQ(records.Take(i).name, paths[i]);
+      EXPECT_EQ(records.Take(i).content.name, paths[i]);
     try {
       records.Take(40);
       ADD_FAILURE() << "the record that cannot be read was given";

@@ -190,7 +190,7 @@ ScoringStatus LoadRecord(Session& session, const std::string& path) {
   return LoadRecordContent(session, ReadRecordFile(path));
 }
 
-ScoringStatus LoadRecordContent(Session& session, RecordContent content) {
+ScoringStatus LoadRecordContent(Session& session, RecordContent content, const ScoredAhead* ahead) {
   if (session.Batch) {
     session.Batch->currentWorkPending = true;
   } else {
@@ -224,7 +224,7 @@ ScoringStatus LoadRecordContent(Session& session, RecordContent content) {
   ForgetExaminationExtras(session);
 
   session.Events.Notify(ModelEvent::RecordLoaded);
-  return ComputeResults(session);
+  return ComputeResults(session, ahead);
 }
 
 RecordPreview PreviewRecord(const std::string& path, const std::string& headerFolder) {

@@ -20,6 +20,8 @@
 
 namespace pellix {
 
+struct ScoredAhead;
+
 // A record file's content, parsed whole before anything is changed.
 struct RecordContent {
   std::string code; // from the file name, up to its first "."
@@ -91,7 +93,8 @@ ScoringStatus LoadRecord(Session& session, const std::string& path);
 // nothing else (so a batch can read records ahead, on other threads), and the
 // content made the open examination and scored.
 RecordContent ReadRecordFile(const std::string& path);
-ScoringStatus LoadRecordContent(Session& session, RecordContent content);
+// In a batch the scores may come computed already (ComputeResults).
+ScoringStatus LoadRecordContent(Session& session, RecordContent content, const ScoredAhead* ahead = nullptr);
 
 // The head of a record for the open-record dialog.
 struct RecordPreview {

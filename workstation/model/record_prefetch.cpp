@@ -72,6 +72,7 @@ void RecordPrefetch::Work() {
   for (;;) {
     std::size_t first = 0;
     std::size_t last = 0;
+    std::shared_ptr<const Scorer> scorer;
     {
       std::unique_lock lock(mutex_);
       // Only records not yet claimed are held back: the one that Take waits
@@ -88,6 +89,7 @@ void RecordPrefetch::Work() {
       first = next_;
       last = std::min({next_ + (largeSeen_ ? 1 : kChunk), taken_ + ahead_, paths_.size()});
       next_ = last;
+      scorer = scorer_;
     }
     read.assign(last - first, Slot());
     std::size_t published = first; // the chunk's records below are in their slots
@@ -112,6 +114,13 @@ void RecordPrefetch::Work() {
       } catch (...) {
         slot.failure = std::current_exception();
       }
+      if (scorer && slot.content) {
+        try {
+          slot.scores = (*scorer)(*slot.content);
+        } catch (...) {
+          // Scored again when taken, where its failure is shown.
+        }
+      }
       slot.ready = true;
       if (slot.bytes > kLargeRecordBytes)
         largeSeen_ = true;
@@ -120,9 +129,14 @@ void RecordPrefetch::Work() {
   }
 }
 
-RecordContent RecordPrefetch::Take(std::size_t index) {
+void RecordPrefetch::ScoreAhead(Scorer score) {
+  const std::lock_guard lock(mutex_);
+  scorer_ = std::make_shared<const Scorer>(std::move(score));
+}
+
+PrefetchedRecord RecordPrefetch::Take(std::size_t index) {
   if (workers_.empty())
-    return read_(paths_.at(index));
+    return {read_(paths_.at(index)), std::nullopt};
   Slot slot;
   bool wake = false;
   {
@@ -147,7 +161,7 @@ RecordContent RecordPrefetch::Take(std::size_t index) {
     space_.notify_all();
   if (slot.failure)
     std::rethrow_exception(slot.failure);
-  return std::move(*slot.content);
+  return {std::move(*slot.content), std::move(slot.scores)};
 }
 
 } // namespace pellix

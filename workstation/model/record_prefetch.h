@@ -4,6 +4,7 @@
 // which touches nothing but the file; the examination, the scoring and the
 // statistics lines still take the records one by one, in the list's order.
 
+#include "core/scale_scoring.h"
 #include "workstation/model/record_file.h"
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,9 +21,19 @@
 
 namespace pellix {
 
+// A record as read ahead: its content and, once the batch let the workers
+// score, the scores its content gives.
+struct PrefetchedRecord {
+  RecordContent content;
+  std::optional<ComputedScores> scores;
+};
+
 class RecordPrefetch {
 public:
   using Reader = std::function<RecordContent(const std::string& path)>;
+  // Scores a record's content, or gives nothing when the batch must score it
+  // itself (with the messages the scoring may show).
+  using Scorer = std::function<std::optional<ComputedScores>(const RecordContent& content)>;
 
   // Starts reading paths with read (ReadRecordFile unless a test passes its
   // own) on up to `workers` threads, never more than `ahead` records beyond
@@ -38,7 +50,11 @@ public:
 
   // The record at index, taken in order 0, 1, 2, ...; throws what reading it
   // threw, as reading it here would have.
-  RecordContent Take(std::size_t index);
+  PrefetchedRecord Take(std::size_t index);
+
+  // The records read from now on are also scored with score (called on the
+  // workers' threads: it must touch nothing shared).
+  void ScoreAhead(Scorer score);
 
   // A few workers: the disk and the sequential rest of the batch set the pace.
   static unsigned DefaultWorkers();
@@ -46,6 +62,7 @@ public:
 private:
   struct Slot {
     std::optional<RecordContent> content;
+    std::optional<ComputedScores> scores;
     std::exception_ptr failure;
     std::size_t bytes = 0;
     bool ready = false;
@@ -69,6 +86,7 @@ private:
   unsigned workersWaiting_ = 0;
   bool takerWaiting_ = false;
   std::atomic<bool> largeSeen_ = false;
+  std::shared_ptr<const Scorer> scorer_; // under mutex_
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };

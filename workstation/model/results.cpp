@@ -11,6 +11,8 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 namespace pellix {
 namespace {
@@ -52,6 +54,20 @@ void FinishBatch(Session& session) {
     std::rethrow_exception(failure);
 }
 
+// The data files the workers score with once every one is parsed: a copy, so
+// that nothing the batch changes is shared.
+std::shared_ptr<const ScoringData> ScoreAhead(RecordPrefetch& records, const Session& session) {
+  std::optional<ScoringData> copy = ScoringDataOf(session.Batch->scoring, session.NormStandard);
+  if (!copy)
+    return nullptr;
+  auto data = std::make_shared<const ScoringData>(std::move(*copy));
+  records.ScoreAhead([data](const RecordContent& content) {
+    return std::optional<ComputedScores>(
+        ScoreWithData(ScoringInput(content.isMale, content.age, content.schooling, content.answers), *data));
+  });
+  return data;
+}
+
 // The held events go out to the windows, then the batch's files are written,
 // also when a window's handler failed.
 void EndBatch(Session& session) {
@@ -66,10 +82,13 @@ void EndBatch(Session& session) {
 
 } // namespace
 
-ScoringStatus ComputeResults(Session& session) {
+ScoringStatus ComputeResults(Session& session, const ScoredAhead* ahead) {
   ScoringBatch* batch = session.Batch ? &session.Batch->scoring : nullptr;
   const ScoringStatus status =
-      ComputeResults(session.Exam, session.ProgramFolder, session.NormStandard, session.Scores, batch);
+      ahead && batch
+          ? AdoptComputedResults(session.Exam, ahead->scores, ahead->data, session.ProgramFolder,
+                                 session.Scores, *batch)
+          : ComputeResults(session.Exam, session.ProgramFolder, session.NormStandard, session.Scores, batch);
   session.Events.Notify(ModelEvent::ExaminationScored);
   return status;
 }
@@ -110,8 +129,18 @@ void LoadRecordsInBatch(Session& session, RecordBatch kind, const std::vector<st
   try {
     RunRecordBatch(session, kind, [&] {
       RecordPrefetch records(paths);
+      std::shared_ptr<const ScoringData> data; // once the workers score
       for (std::size_t i = 0; i < paths.size(); ++i) {
-        const bool scored = LoadRecordContent(session, records.Take(i)) == ScoringStatus::Done;
+        PrefetchedRecord record = records.Take(i);
+        std::optional<ScoredAhead> ahead;
+        if (record.scores && data)
+          ahead.emplace(ScoredAhead{*record.scores, *data});
+        const bool scored = LoadRecordContent(session, std::move(record.content),
+                                              ahead ? &*ahead : nullptr) == ScoringStatus::Done;
+        // Once a record was scored, every data file is parsed: the workers
+        // score the records they read next with a copy of them.
+        if (scored && !data)
+          data = ScoreAhead(records, session);
         if (!scored)
           unscored.push_back(session.Exam.ExamCode);
         each(i, scored);

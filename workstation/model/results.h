@@ -2,6 +2,7 @@
 // Scoring of the open examination and batches of record loads.
 
 #include "core/scale_scoring.h"
+#include "core/scoring_batch.h"
 #include "workstation/model/session.h"
 
 #include <functional>
@@ -11,10 +12,18 @@
 
 namespace pellix {
 
+// Scores computed ahead for the examination being loaded in a batch, with
+// the copy of the batch's data files they were computed with.
+struct ScoredAhead {
+  const ComputedScores& scores;
+  const ScoringData& data;
+};
+
 // ComputeResults for the session's examination, program folder and norm
 // standard, into session.Scores. Inside RunRecordBatch the line of
-// stat/_sum.dat goes into the batch's buffer instead of the file.
-ScoringStatus ComputeResults(Session& session);
+// stat/_sum.dat goes into the batch's buffer instead of the file; there the
+// scores may come computed already (AdoptComputedResults).
+ScoringStatus ComputeResults(Session& session, const ScoredAhead* ahead = nullptr);
 
 enum class RecordBatch { GroupAttach, ListExport };
 
