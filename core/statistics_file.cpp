@@ -11,9 +11,7 @@ void StatisticsBuffer::Load(const std::string& path, Missing missing) {
     lines_ = ReadTextLines(path);
   else if (missing == Missing::Header)
     lines_.push_back(StatisticsHeader());
-  firstLineOf_.reserve(lines_.size());
-  for (std::size_t i = 0; i < lines_.size(); ++i)
-    Index(i);
+  IndexAll();
   loaded_ = true;
 }
 
@@ -21,6 +19,13 @@ void StatisticsBuffer::Clear() {
   loaded_ = false;
   lines_.clear();
   firstLineOf_.clear();
+}
+
+void StatisticsBuffer::IndexAll() {
+  firstLineOf_.clear();
+  firstLineOf_.reserve(lines_.size());
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    Index(i);
 }
 
 void StatisticsBuffer::Index(std::size_t line) {
@@ -49,6 +54,22 @@ void StatisticsBuffer::AppendText(std::string_view text) {
     lines_.push_back(std::move(line));
     Index(lines_.size() - 1);
   }
+}
+
+void StatisticsBuffer::RemoveLines(const std::vector<std::size_t>& ascending) {
+  if (ascending.empty())
+    return;
+  std::vector<std::string> kept;
+  kept.reserve(lines_.size() - ascending.size());
+  auto removed = ascending.begin();
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (removed != ascending.end() && *removed == i)
+      ++removed;
+    else
+      kept.push_back(std::move(lines_[i]));
+  }
+  lines_ = std::move(kept);
+  IndexAll();
 }
 
 void StatisticsBuffer::Save(const std::string& path) const { WriteTextLines(path, lines_); }

@@ -32,6 +32,9 @@ public:
   // Appends text of whole lines (each ended by CR LF), as AppendToFile would
   // append them to the file.
   void AppendText(std::string_view text);
+  // Takes out the lines at these indexes (in ascending order), as if they
+  // had never been appended.
+  void RemoveLines(const std::vector<std::size_t>& ascending);
 
   // Replaces the file with the lines, CR LF after each. Throws FileError.
   void Save(const std::string& path) const;
@@ -43,6 +46,7 @@ public:
 
 private:
   void Index(std::size_t line);
+  void IndexAll();
 
   bool loaded_ = false;
   std::vector<std::string> lines_;

@@ -95,26 +95,32 @@ TEST_F(Batch, ALongGroupAttachWritesWhatLoadingARecordAtATimeWrites) {
   }
   records.push_back(records[17]); // loaded again: its line is replaced
   const std::string start = folder.Read("stat/_sum.dat");
-  const std::string target = folder / "stat/target.dat";
+  // Into stat/_sum.dat itself, each new code's attached line follows the
+  // line its scoring appended.
+  for (const char* name : {"stat/target.dat", "stat/_sum.dat"}) {
+    const std::string target = folder / name;
+    folder.Write("stat/_sum.dat", start);
+    folder.Write("stat/target.dat", "Kod\tnem\r\n");
+    sink.messages.clear();
+    session.GroupAttachActive = true; // the flag alone: a write per record
+    Attach(target);
+    session.GroupAttachActive = false;
+    std::map<std::string, std::string> perRecord;
+    for (const char* file : kWrittenFiles)
+      perRecord[file] = folder.Read(file);
+    const std::string targetPerRecord = folder.Read("stat/target.dat");
+    const std::vector<std::string> messagesPerRecord = sink.messages;
 
-  session.GroupAttachActive = true; // the flag alone: a write per record
-  Attach(target);
-  session.GroupAttachActive = false;
-  std::map<std::string, std::string> perRecord;
-  for (const char* file : kWrittenFiles)
-    perRecord[file] = folder.Read(file);
-  const std::string targetPerRecord = folder.Read("stat/target.dat");
-  const std::vector<std::string> messagesPerRecord = sink.messages;
-
-  folder.Write("stat/_sum.dat", start);
-  folder.Write("stat/target.dat", "Kod\tnem\r\n");
-  sink.messages.clear();
-  AttachRecords(session, target, records);
-  for (const char* file : kWrittenFiles)
-    EXPECT_EQ(folder.Read(file), perRecord[file]) << file;
-  EXPECT_EQ(folder.Read("stat/target.dat"), targetPerRecord);
-  EXPECT_EQ(sink.messages, messagesPerRecord);
-  EXPECT_EQ(session.Exam.ExamCode, "G1017");
+    folder.Write("stat/_sum.dat", start);
+    folder.Write("stat/target.dat", "Kod\tnem\r\n");
+    sink.messages.clear();
+    AttachRecords(session, target, records);
+    for (const char* file : kWrittenFiles)
+      EXPECT_EQ(folder.Read(file), perRecord[file]) << name << ": " << file;
+    EXPECT_EQ(folder.Read("stat/target.dat"), targetPerRecord) << name;
+    EXPECT_EQ(sink.messages, messagesPerRecord) << name;
+    EXPECT_EQ(session.Exam.ExamCode, "G1017");
+  }
 }
 
 TEST_F(Batch, DataFilesAreReadOnceABatch) {

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 
@@ -200,10 +202,20 @@ TEST_F(StatisticsFiles, ARunThatFailsHasAppendedNothingAndARetryDoublesNothing) 
   folder.Write("stat/A_sum.dat", StatisticsHeader() + "\r\n");
   const std::string cel = folder.Read("stat/cel.dat");
   const std::string sum = folder.Read("stat/A_sum.dat");
+  // Each code once in stat/_sum.dat: its scoring's line and no attached one.
+  const auto eachCodeOnceInSum = [&](const char* why) {
+    std::map<std::string, int> lines;
+    for (const std::string& line : Lines("stat/_sum.dat"))
+      ++lines[std::string(FirstTabField(line))];
+    for (const auto& [code, count] : lines)
+      EXPECT_EQ(count, 1) << why << ": " << code;
+  };
   const auto failsAndAppendsNothing = [&](const std::vector<std::string>& records, const char* why) {
     EXPECT_THROW(AttachRecords(session, folder / "stat/cel.dat", records), FileError) << why;
     EXPECT_EQ(folder.Read("stat/cel.dat"), cel) << why;
     EXPECT_FALSE(session.GroupAttachActive);
+    EXPECT_THROW(AttachRecords(session, folder / "stat/_sum.dat", records), FileError) << why;
+    eachCodeOnceInSum(why);
     sink.messages.clear();
     EXPECT_THROW(ExportRecordList(session, records), FileError) << why;
     EXPECT_EQ(folder.Read("stat/A_sum.dat"), sum) << why;
@@ -224,6 +236,13 @@ TEST_F(StatisticsFiles, ARunThatFailsHasAppendedNothingAndARetryDoublesNothing) 
   EXPECT_EQ(Lines("stat/cel.dat").size(), 4u);
   EXPECT_EQ(ExportRecordList(session, records), 3);
   EXPECT_EQ(Lines("stat/A_sum.dat").size(), 5u);
+  eachCodeOnceInSum("before the attach to stat/_sum.dat");
+  AttachRecords(session, folder / "stat/_sum.dat", records);
+  for (const char* code : {"MINTA01", "MINTA02", "MINTA03"})
+    EXPECT_EQ(std::ranges::count_if(Lines("stat/_sum.dat"),
+                                    [&](const std::string& line) { return FirstTabField(line) == code; }),
+              2)
+        << code;
 }
 
 TEST_F(StatisticsFiles, ExportWritesOneHeaderARunAndStartsTheRunningFileAfresh) {

@@ -24,12 +24,14 @@ bool SameFile(const std::string& a, const std::string& b) {
   return !ec && first == second;
 }
 
-// Ends the batch and writes what it kept: stat/_sum.dat, jub.out and, when a
-// record was loaded, the current-work files of the record now open (its
-// personal data included). Each file is tried even when one before it failed;
-// the first failure is passed on.
-void FinishBatch(Session& session) {
-  const RecordBatchState state = std::move(*session.Batch);
+// Ends the batch and writes what it kept: jub.out, the current-work files
+// of the record now open (its personal data included) when a record was
+// loaded, and stat/_sum.dat last. Each file is tried even when one before it
+// failed; the first failure is passed on. When the batch failed, the lines
+// appended to stat/_sum.dat besides the scoring's are left out of it, so
+// that a run tried again doubles none.
+void FinishBatch(Session& session, bool failed) {
+  RecordBatchState state = std::move(*session.Batch);
   session.Batch.reset();
   std::exception_ptr failure;
   const auto attempt = [&failure](const auto& write) {
@@ -40,7 +42,6 @@ void FinishBatch(Session& session) {
         failure = std::current_exception();
     }
   };
-  attempt([&] { state.scoring.SaveStatistics(session.ProgramFolder); });
   attempt([&] { state.scoring.SaveTextProfile(session.ProgramFolder); });
   if (state.currentWorkPending) {
     attempt([&] { WriteTextLines(OpinionFile(session), session.Exam.Opinion, Durability::Scratch); });
@@ -50,6 +51,9 @@ void FinishBatch(Session& session) {
     attempt([&] { WritePersonalDataFile(session); });
     attempt([&] { ForgetPreviousWork(session); });
   }
+  if (failed || failure)
+    state.scoring.statistics.RemoveLines(state.appendedStatisticsLines);
+  attempt([&] { state.scoring.SaveStatistics(session.ProgramFolder); });
   if (failure)
     std::rethrow_exception(failure);
 }
@@ -69,15 +73,15 @@ std::shared_ptr<const ScoringData> ScoreAhead(RecordPrefetch& records, const Ses
 }
 
 // The held events go out to the windows, then the batch's files are written,
-// also when a window's handler failed.
-void EndBatch(Session& session) {
+// also when a window's handler failed (the batch then failed).
+void EndBatch(Session& session, bool failed) {
   try {
     session.Events.Release();
   } catch (...) {
-    FinishBatch(session);
+    FinishBatch(session, true);
     throw;
   }
-  FinishBatch(session);
+  FinishBatch(session, failed);
 }
 
 } // namespace
@@ -107,7 +111,7 @@ void RunRecordBatch(Session& session, RecordBatch kind, const std::function<void
     flag = false;
     if (!inner) {
       try {
-        EndBatch(session);
+        EndBatch(session, true);
       } catch (const Error& error) {
         ShowMessage(error.what()); // the batch's own error is the one passed on
       }
@@ -116,7 +120,7 @@ void RunRecordBatch(Session& session, RecordBatch kind, const std::function<void
   }
   flag = false;
   if (!inner)
-    EndBatch(session);
+    EndBatch(session, false);
 }
 
 void LoadRecordsInBatch(Session& session, RecordBatch kind, const std::vector<std::string>& paths,
@@ -160,16 +164,26 @@ std::string UnscoredRecordsMessage(const std::vector<std::string>& codes) {
   return text;
 }
 
+bool IsStatisticsSumFile(const Session& session, const std::string& path) {
+  return SameFile(path, StatisticsSumPath(session.ProgramFolder));
+}
+
 void AppendToStatisticsFile(Session& session, const std::string& path, std::string_view text) {
-  const std::string sum = StatisticsSumPath(session.ProgramFolder);
-  if (!session.Batch || !SameFile(path, sum)) {
+  if (session.Batch && IsStatisticsSumFile(session, path))
+    AppendToBatchStatistics(session, text);
+  else
     AppendToFile(path, text);
-    return;
-  }
+}
+
+void AppendToBatchStatistics(Session& session, std::string_view text) {
   StatisticsBuffer& buffer = session.Batch->scoring.statistics;
   if (!buffer.Loaded())
-    buffer.Load(sum, StatisticsBuffer::Missing::Empty);
+    buffer.Load(StatisticsSumPath(session.ProgramFolder), StatisticsBuffer::Missing::Empty);
+  std::vector<std::size_t>& appended = session.Batch->appendedStatisticsLines;
+  const std::size_t before = buffer.Lines().size();
   buffer.AppendText(text);
+  for (std::size_t line = before; line < buffer.Lines().size(); ++line)
+    appended.push_back(line);
 }
 
 } // namespace pellix

@@ -25,6 +25,9 @@ namespace pellix {
 struct RecordBatchState {
   ScoringBatch scoring;
   bool currentWorkPending = false;
+  // The lines appended to stat/_sum.dat's buffer besides the scoring's own
+  // (a group attach to that file): taken out again when the batch fails.
+  std::vector<std::size_t> appendedStatisticsLines;
 };
 
 struct Session {

@@ -106,9 +106,13 @@ void AddNewPaths(std::vector<std::string>& list, const std::vector<std::string>&
 }
 
 void AttachRecords(Session& session, const std::string& target, const std::vector<std::string>& records) {
-  // The lines go to the target in one append once every record is loaded
-  // and the batch's own files are written: a run that fails has appended
-  // nothing, so that trying it again doubles no line.
+  // Decided once for the run. Into stat/_sum.dat itself, each record's line
+  // follows the line its scoring put there, as a write per record would
+  // give; the batch writes the file once at its end, without them when it
+  // fails. Any other target gets the lines in one append once every record
+  // is loaded and the batch's own files are written. Either way a run that
+  // fails has added nothing, so that trying it again doubles no line.
+  const bool intoSum = IsStatisticsSumFile(session, target);
   std::string lines;
   LoadRecordsInBatch(session, RecordBatch::GroupAttach, records, [&](std::size_t, bool scored) {
     if (!scored)
@@ -116,11 +120,16 @@ void AttachRecords(Session& session, const std::string& target, const std::vecto
     // The line the scoring just put into stat/_sum.dat for this code, which
     // the batch holds, without its date.
     const std::string* dated = session.Batch->scoring.statistics.LineOf(session.Exam.ExamCode);
-    lines += dated ? UndatedFromStatisticsLine(*dated) : UndatedStatisticsLine(session.Exam, session.Scores);
-    lines += "\r\n";
+    std::string line =
+        dated ? UndatedFromStatisticsLine(*dated) : UndatedStatisticsLine(session.Exam, session.Scores);
+    line += "\r\n";
+    if (intoSum)
+      AppendToBatchStatistics(session, line);
+    else
+      lines += line;
   });
   if (!lines.empty())
-    AppendToStatisticsFile(session, target, lines);
+    AppendToFile(target, lines);
 }
 
 } // namespace pellix
