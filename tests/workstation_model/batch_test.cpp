@@ -6,6 +6,7 @@
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "tests/workstation_model/record_fixture.h"
+#include "workstation/model/record_export.h"
 #include "workstation/model/record_file.h"
 #include "workstation/model/results.h"
 #include "workstation/model/statistics_attach.h"
@@ -77,23 +78,29 @@ TEST_F(Batch, FilesAsWithAWritePerRecord) {
 // Long enough for the records to be read ahead on other threads, beyond the
 // few hundred they may read before the first record is taken: the same
 // files, lines and messages as loading one record at a time.
-TEST_F(Batch, ALongGroupAttachWritesWhatLoadingARecordAtATimeWrites) {
-  records.clear();
-  unsigned state = 7;
-  for (int r = 0; r < 400; ++r) { // more than the workers read ahead
-    Examination exam;
-    exam.ExamCode = "G" + std::to_string(1000 + r);
-    exam.IsMale = r % 3 != 0;
-    exam.Age = static_cast<std::uint8_t>(16 + r % 70);
-    exam.Schooling = static_cast<std::uint8_t>(r % 23); // 0 and 22 too
-    exam.ExamDate = r % 5 ? "2026.12." + std::to_string(1 + r % 28) + "." : "";
-    for (int i = 1; i <= kItemCount; ++i) {
-      state = state * 1103515245u + 12345u;
-      exam.Answers[i] = static_cast<std::uint8_t>((state >> 16) % 4); // 3: a stray digit
+class LongBatch : public Batch {
+protected:
+  LongBatch() {
+    records.clear();
+    unsigned state = 7;
+    for (int r = 0; r < 400; ++r) { // more than the workers read ahead
+      Examination exam;
+      exam.ExamCode = "G" + std::to_string(1000 + r);
+      exam.IsMale = r % 3 != 0;
+      exam.Age = static_cast<std::uint8_t>(16 + r % 70);
+      exam.Schooling = static_cast<std::uint8_t>(r % 23); // 0 and 22 too
+      exam.ExamDate = r % 5 ? "2026.12." + std::to_string(1 + r % 28) + "." : "";
+      for (int i = 1; i <= kItemCount; ++i) {
+        state = state * 1103515245u + 12345u;
+        exam.Answers[i] = static_cast<std::uint8_t>((state >> 16) % 4); // 3: a stray digit
+      }
+      records.push_back(WriteArchive(exam.ExamCode + ".jb3", Utf8ToCp1250(JoinLinesCrLf(RecordLines(exam)))));
     }
-    records.push_back(WriteArchive(exam.ExamCode + ".jb3", Utf8ToCp1250(JoinLinesCrLf(RecordLines(exam)))));
+    records.push_back(records[17]); // loaded again: its line is replaced
   }
-  records.push_back(records[17]); // loaded again: its line is replaced
+};
+
+TEST_F(LongBatch, AGroupAttachWritesWhatLoadingARecordAtATimeWrites) {
   const std::string start = folder.Read("stat/_sum.dat");
   // Into stat/_sum.dat itself, each new code's attached line follows the
   // line its scoring appended.
@@ -121,6 +128,35 @@ TEST_F(Batch, ALongGroupAttachWritesWhatLoadingARecordAtATimeWrites) {
     EXPECT_EQ(sink.messages, messagesPerRecord) << name;
     EXPECT_EQ(session.Exam.ExamCode, "G1017");
   }
+}
+
+TEST_F(LongBatch, AnExportWritesWhatLoadingARecordAtATimeWrites) {
+  // A record at a time: stat/_sum.dat started afresh, each scored record's
+  // line after one header.
+  std::filesystem::remove(folder / "stat/_sum.dat");
+  session.ListExportActive = true; // the flag alone: a write per record
+  std::string exported;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const bool scored = LoadRecord(session, records[i]) == ScoringStatus::Done;
+    if (i == 0)
+      exported += StatisticsHeader() + "\r\n";
+    if (scored)
+      exported += StatisticsLine(session.Exam, session.Scores) + "\r\n";
+  }
+  session.ListExportActive = false;
+  std::map<std::string, std::string> perRecord;
+  for (const char* file : kWrittenFiles)
+    perRecord[file] = folder.Read(file);
+  std::vector<std::string> messagesPerRecord = sink.messages;
+
+  sink.messages.clear();
+  EXPECT_EQ(ExportRecordList(session, records), static_cast<int>(records.size()));
+  for (const char* file : kWrittenFiles)
+    EXPECT_EQ(folder.Read(file), perRecord[file]) << file;
+  EXPECT_EQ(folder.Read("stat/A_sum.dat"), exported);
+  ASSERT_FALSE(sink.messages.empty());
+  sink.messages.pop_back(); // the closing message
+  EXPECT_EQ(sink.messages, messagesPerRecord);
 }
 
 TEST_F(Batch, DataFilesAreReadOnceABatch) {
