@@ -106,6 +106,10 @@ endforeach()
 # header of its window's base class, and no other window's header: the wiring
 # files alone know the windows.
 set(window_classes Form QDialog QMainWindow)
+# The wiring files: they create the windows and connect them, so they alone
+# include every window's header.
+set(wiring_files workstation/forms/forms.cpp workstation/forms/answer_companions.cpp client/forms/k_forms.cpp
+    shared/answer_entry_start.cpp)
 set(declarations "")
 foreach(rel IN LISTS checked)
   string(REPLACE "|" ";" parts "${rule_${rel}}")
@@ -197,6 +201,12 @@ foreach(rel IN LISTS checked)
   if(NOT own_header IN_LIST window_headers AND rel MATCHES "\\.(c|cc|cpp|cxx)$")
     string(REGEX MATCH "#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"" first "${includes}")
     string(REGEX REPLACE "^.*\"([^\"]+)\"$" "\\1" own_header "${first}")
+    # A source of a windows folder that is no window's (its own header or
+    # its first include declares none) is a helper, unless it is one of the
+    # wiring files, which alone may include every window's header.
+    if(kind STREQUAL "windows" AND NOT own_header IN_LIST window_headers AND NOT rel IN_LIST wiring_files)
+      set(helper_header TRUE)
+    endif()
   endif()
   if(NOT kind STREQUAL "windows" OR NOT own_header IN_LIST window_headers)
     set(own_header "")
@@ -236,8 +246,10 @@ foreach(rel IN LISTS checked)
         elseif(own_header AND target IN_LIST window_headers AND NOT target STREQUAL own_header
                AND NOT target IN_LIST "bases_${own_header}")
           list(APPEND offenders "${rel}: a window file includes another window's header ${target}")
-        elseif(helper_header AND target IN_LIST window_headers)
+        elseif(helper_header AND target IN_LIST window_headers AND rel MATCHES "\\.h$")
           list(APPEND offenders "${rel}: a header that declares no window includes a window's header ${target}")
+        elseif(helper_header AND target IN_LIST window_headers)
+          list(APPEND offenders "${rel}: a file that is neither a window's nor the wiring includes a window's header ${target}")
         endif()
       endif()
     endif()

@@ -1,4 +1,4 @@
-#include "workstation/forms/wiring.h"
+#include "workstation/forms/forms.h"
 
 #include "workstation/forms/alpha.h"
 #include "workstation/forms/beta.h"

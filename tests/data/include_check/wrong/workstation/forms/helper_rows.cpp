@@ -1,0 +1,3 @@
+#include "workstation/forms/gamma_helper_rows.h"
+
+#include "workstation/forms/alpha.h"
