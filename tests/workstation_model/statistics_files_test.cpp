@@ -169,6 +169,15 @@ TEST_F(StatisticsFiles, GroupAttachAppendsUndatedLinesAndLeavesTheLastRecordOpen
   AttachRecords(session, folder / "stat/datumos.dat", records);
   EXPECT_TRUE(MatchesGolden(folder.Read("stat/csoport.dat"), "workstation_model/csoport.dat"));
   EXPECT_EQ(Lines("stat/datumos.dat").size(), 4u);
+  // The dated lines the scoring put into stat/_sum.dat: MINTA03 has no date
+  // tag, and gets no date of the record before it.
+  std::map<std::string, std::string> dates;
+  for (const std::string& line : Lines("stat/_sum.dat")) {
+    const std::string_view rest = std::string_view(line).substr(FirstTabField(line).size() + 1);
+    dates[std::string(FirstTabField(line))] = std::string(FirstTabField(rest));
+  }
+  EXPECT_EQ(dates["MINTA04"], "2024.05.21.");
+  EXPECT_EQ(dates["MINTA03"], "");
   EXPECT_EQ(session.Exam.ExamCode, "MINTA03");
   EXPECT_FALSE(session.GroupAttachActive);
   EXPECT_TRUE(sink.messages.empty());
