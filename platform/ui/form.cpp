@@ -12,6 +12,12 @@
 
 namespace pellix::ui {
 
+namespace {
+// How long after it was framed a window that placed itself keeps its frame
+// at its place against the window manager.
+constexpr int kFrameKeptFor = 2000; // ms
+} // namespace
+
 Form::Form(QWidget* parent) : QDialog(parent) {
   ActivationTracker::Instance();
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
@@ -112,6 +118,13 @@ bool Form::event(QEvent* event) {
     placedBeforeFramed_.reset();
     if (pos() != at)
       move(at);
+    frameKeptAt_ = at;
+    frameKeptUntil_.setRemainingTime(kFrameKeptFor);
+  } else if (frameKeptAt_ && framed) {
+    if (frameKeptUntil_.hasExpired())
+      frameKeptAt_.reset();
+    else if (geometry().topLeft() == *frameKeptAt_ && pos() != *frameKeptAt_)
+      move(*frameKeptAt_); // the client area went where the frame belongs
   }
   if (event->type() == QEvent::WindowActivate) {
     const bool counts = ActivationTracker::Instance().IsActivationOf(this) && !justShown_;

@@ -5,6 +5,7 @@
 // FormCloseQuery and FormClose on every way of closing (a button, Esc, the
 // close box, done() or reject()).
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QPoint>
 
@@ -68,6 +69,10 @@ private:
   // Where a window that placed itself before the window manager framed it
   // wants its frame: placed there again once it is framed.
   std::optional<QPoint> placedBeforeFramed_;
+  // For a while after that: the window manager may still put the client
+  // area, rather than the frame, at that place; the frame goes back there.
+  std::optional<QPoint> frameKeptAt_;
+  QDeadlineTimer frameKeptUntil_;
 
   void Centre();
 };
