@@ -3,6 +3,7 @@
 #include "shared/hatter.h"
 #include "shared/utoteszt.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace pellix {
@@ -13,8 +14,15 @@ AnswerEntryStart::AnswerEntryStart(bool& bookletMode, QWidget& mainWindow)
 void AnswerEntryStart::Start(TestMode mode) {
   bookletMode_ = mode != TestMode::AtComputer;
   // The answer window shows the main window again when it closes.
-  if (mode == TestMode::AtComputer)
+  if (mode == TestMode::AtComputer) {
     mainWindow_.hide();
+    // The examined person sees the background and the test alone: a window
+    // left open that stays on top (the diagrams, the scale items) would stay
+    // in front of the background with the examiner's view of a record.
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        window->hide();
+  }
   emit backgroundRequested();
   if (mode == TestMode::PostTest)
     emit postTestRequested();

@@ -8,6 +8,7 @@
 #include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/bevitel.h"
+#include "workstation/forms/diag.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/main.h"
 
@@ -36,6 +37,7 @@ protected:
   }
   // What each command shows, taken while the answer window is open.
   struct Seen {
+    bool diagramsVisible = false;
     bool answerWindowModal = false;
     bool mainVisible = false;
     bool backgroundVisible = false;
@@ -44,8 +46,8 @@ protected:
   };
   Seen Look() {
     const Forms& forms = Windows();
-    return {forms.BevitelForm->isModal(), Main().isVisible(), forms.HatterForm->isVisible(),
-            forms.UtotesztForm->isVisible(), install.session.BookletMode};
+    return {forms.DiagForm->isVisible(),   forms.BevitelForm->isModal(),    Main().isVisible(),
+            forms.HatterForm->isVisible(), forms.UtotesztForm->isVisible(), install.session.BookletMode};
   }
 };
 
@@ -79,9 +81,14 @@ TEST_F(TestCommands, AtTheComputerHidesTheMainWindowUntilThePasswordBringsItBack
       dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
     }
   };
+  // The diagrams left open: they stay on top, and would stand in front of
+  // the background.
+  Windows().DiagForm->ShowNonModal();
+  ASSERT_TRUE(Windows().DiagForm->isVisible());
   Trigger("vizsglatVSZagpeltt1");
   EXPECT_FALSE(seen.bookletMode);
   EXPECT_FALSE(seen.mainVisible);
+  EXPECT_FALSE(seen.diagramsVisible);
   EXPECT_TRUE(seen.backgroundVisible);
   EXPECT_TRUE(Fakes().modalWindows.contains(QStringLiteral("InstrukForm")));
   EXPECT_TRUE(Fakes().modalWindows.contains(QStringLiteral("JelszoForm")));
