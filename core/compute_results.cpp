@@ -55,10 +55,7 @@ ScoringStatus AdoptComputedResults(const Examination& exam, const ComputedScores
                                    const ScoringData& data, const std::string& programFolder,
                                    ScoreSet& scores, ScoringBatch& batch) {
   AdoptScores(computed, data, scores);
-  if (!batch.textProfile)
-    batch.textProfile.emplace();
-  batch.textProfile->record = ScoringInput(exam);
-  CopyScores(scores, batch.textProfile->scores);
+  batch.KeepTextProfile(ScoringInput(exam), scores);
   UpsertBatchLine(exam, scores, programFolder, batch);
   return ScoringStatus::Done;
 }

@@ -213,10 +213,7 @@ ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
                 ParseProfileTemplate))
     return ScoringStatus::Failed;
   // Copied in place: a batch keeps one profile and overwrites it per record.
-  if (!data.textProfile)
-    data.textProfile.emplace();
-  data.textProfile->record = record;
-  CopyScores(scores, data.textProfile->scores);
+  data.KeepTextProfile(record, scores);
   return ScoringStatus::Done;
 }
 

@@ -16,6 +16,13 @@ void ScoringBatch::SaveTextProfile(const std::string& programFolder) const {
                    Durability::Scratch);
 }
 
+void ScoringBatch::KeepTextProfile(const ScoringRecord& record, const ScoreSet& scores) {
+  if (!textProfile)
+    textProfile.emplace();
+  textProfile->record = record;
+  CopyScores(scores, textProfile->scores);
+}
+
 std::optional<ScoringData> ScoringDataOf(const ScoringBatch& batch, const std::string& normStandard) {
   const bool standard1980 = IsStandard1980(normStandard);
   const auto& norms = standard1980 ? batch.norms1980 : batch.norms2000;

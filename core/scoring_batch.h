@@ -34,6 +34,8 @@ struct ScoringBatch {
     ScoreSet scores;
   };
   std::optional<TextProfile> textProfile;
+  // The scoring of record reached jub.out's step with scores.
+  void KeepTextProfile(const ScoringRecord& record, const ScoreSet& scores);
 
   // stat/_sum.dat, loaded at its first use.
   StatisticsBuffer statistics;

@@ -1,10 +1,12 @@
 #pragma once
 // The three ways a main window starts the answer entry, the same in both
 // programs: a test at the computer (the main window, and any window that
-// stays on top, hidden until the answer window closes), a test copied from the booklet, and the post-test.
-// Each shows the background window, for the post-test also the post-test window, and then the answer window:
-// modally, or without waiting for the post-test. The main window owns one starter and runs it from its menu
-// and pop-up items; the program's wiring connects the starter's requests to the windows.
+// stays on top, hidden until the answer window closes), a test copied from
+// the booklet, and the post-test. Each shows the background window, for the
+// post-test also the post-test window, and then the answer window: modally,
+// or without waiting for the post-test. The main window owns one starter and
+// runs it from its menu and pop-up items; the program's wiring connects the
+// starter's requests to the windows.
 
 #include <QObject>
 

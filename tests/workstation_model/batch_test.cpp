@@ -32,7 +32,11 @@ protected:
   void Attach(const std::string& target) {
     for (const auto& record : records) {
       ReadRecord(session, record);
-      AppendToStatisticsFile(session, target, UndatedStatisticsLine(session.Exam, session.Scores) + "\r\n");
+      const std::string line = UndatedStatisticsLine(session.Exam, session.Scores) + "\r\n";
+      if (session.Batch && IsStatisticsSumFile(session, target))
+        AppendToBatchStatistics(session, line); // what the batch will write
+      else
+        AppendToFile(target, line);
     }
   }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Reading and parsing the records of a batch ahead of their use. A batch of
-// thousands of records spends most of its time reading and parsing files,
-// which touches nothing but the file; the examination, the scoring and the
-// statistics lines still take the records one by one, in the list's order.
+// Reading and parsing the records of a batch ahead of their use, and, once
+// the batch hands over a copy of its parsed data files, scoring them. A batch
+// of thousands of records spends most of its time there, which touches
+// nothing shared; the examination, the statistics lines and the messages
+// still take the records one by one, in the list's order.
 
 #include "core/scale_scoring.h"
 #include "workstation/model/record_file.h"

@@ -168,13 +168,6 @@ bool IsStatisticsSumFile(const Session& session, const std::string& path) {
   return SameFile(path, StatisticsSumPath(session.ProgramFolder));
 }
 
-void AppendToStatisticsFile(Session& session, const std::string& path, std::string_view text) {
-  if (session.Batch && IsStatisticsSumFile(session, path))
-    AppendToBatchStatistics(session, text);
-  else
-    AppendToFile(path, text);
-}
-
 void AppendToBatchStatistics(Session& session, std::string_view text) {
   StatisticsBuffer& buffer = session.Batch->scoring.statistics;
   if (!buffer.Loaded())

@@ -58,11 +58,6 @@ std::string UnscoredRecordsMessage(const std::vector<std::string>& codes);
 // Whether path names stat/_sum.dat, whatever way it is written.
 bool IsStatisticsSumFile(const Session& session, const std::string& path);
 
-// AppendToFile for the statistics files, also inside a batch: text for
-// stat/_sum.dat itself goes into the batch's buffer (AppendToBatchStatistics),
-// so that the order of lines is what appending to the file would have given.
-void AppendToStatisticsFile(Session& session, const std::string& path, std::string_view text);
-
 // Inside a batch: appends text of whole lines to the batch's stat/_sum.dat,
 // written when the batch ends, and left out of it when the batch fails.
 void AppendToBatchStatistics(Session& session, std::string_view text);
