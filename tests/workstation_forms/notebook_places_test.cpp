@@ -79,6 +79,18 @@ TEST_F(NotebookPlaces, TheDiagramsCopyGoesIntoTheNotebook) {
   EXPECT_EQ(ReadTextLines(install.program / "aktualis/notesz.txt"), expected);
   EXPECT_EQ(TheSession().Exam.Notebook, expected);
   diagrams->close();
+  // It is in the record: another person opened, then this one again (as
+  // after a restart), and the notebook window shows it.
+  Main().OpenRecord(install.program / "archivum/MINTA02.jb3");
+  Main().OpenRecord(install.program / "archivum/MINTA01.jb3");
+  std::vector<std::string> shown;
+  Fakes().onModal = [&](QDialog& dialog) {
+    if (dialog.objectName() == "NoteszForm")
+      shown = ui::MemoLines(*dialog.findChild<QPlainTextEdit*>("Memo1"));
+    dialog.reject();
+  };
+  Trigger("noteszcsakolvassra1");
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(NotebookPlaces, KRobotCollectsAndShowsTheNotebookWhoseClosingMovesTheGuide) {
