@@ -408,7 +408,8 @@ TEST_F(RecordFile, FilesThatAreNoRecordsAreRefusedNamingTheFile) {
   std::string hugeName = RecordBytes("1 30 8 ", '1', {"HUGE"});
   hugeName.insert(7, std::string(17u << 20, 'N')); // a 17 MB name in line 1
   WriteArchive("HUGE.jb3", hugeName);
-  const std::string tooLarge = "File too large (a record is read up to 16 MB): " + archive + "HUGE.jb3";
+  const std::string tooLarge =
+      "Túl nagy fájl (egy jegyzőkönyvből legfeljebb 16 MB-ot olvas a program): " + archive + "HUGE.jb3";
   struct Case {
     const char* file;
     std::string message;
@@ -490,7 +491,7 @@ TEST_F(RecordFile, ACodeThatIsNoPlainFileNameWritesNothing) {
       ADD_FAILURE() << code << ": no error";
     } catch (const FileError& e) {
       EXPECT_EQ(std::string(e.what()),
-                "I/O error 123 (Invalid file name): " + folder / ("inst/archivum/" + code + ".jb3"))
+                "I/O error 123 (érvénytelen fájlnév): " + folder / ("inst/archivum/" + code + ".jb3"))
           << code;
     }
   }
