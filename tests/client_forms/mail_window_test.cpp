@@ -125,6 +125,32 @@ TEST_F(MailWindow, AClickHandsTheTargetToTheShellAndALinkWhoseOpeningFailedStops
   EXPECT_EQ(Fakes().shellOpened.size(), 3);
 }
 
+// The pixels of the label as drawn that are the link's blue.
+int BluePixels(QWidget& label) {
+  const QImage image = label.grab().toImage();
+  int blue = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+    }
+  return blue;
+}
+
+TEST_F(MailWindow, ALinkWhoseOpeningFailedIsDrawnAsADisabledLabel) {
+  Fakes().shellSucceeds = false;
+  QTest::mouseClick(Link(2), Qt::LeftButton);
+  ASSERT_FALSE(Link(2)->isEnabled());
+  EXPECT_GT(BluePixels(*Link(1)), 0);
+  EXPECT_EQ(BluePixels(*Link(2)), 0);
+  EXPECT_FALSE(Link(2)->font().underline());
+  EXPECT_TRUE(Link(1)->font().underline());
+  EXPECT_EQ(Link(2)->cursor().shape(), Qt::ArrowCursor);
+  QLabel plain;
+  EXPECT_EQ(Link(2)->palette().color(QPalette::Disabled, QPalette::WindowText),
+            plain.palette().color(QPalette::Disabled, QPalette::WindowText));
+}
+
 TEST_F(MailWindow, TheCloseButtonAndTheMenuItem) {
   onModal["InternetForm"] = [](QDialog& mail) {
     Click(mail, "BitBtn2");
