@@ -189,7 +189,7 @@ TEST_F(Closing, AKeyReleasedInAWindowThatTookTheKeyboardActsAtItsNextPress) {
   ASSERT_EQ(ModalCount("BefejezForm"), 1);
   ASSERT_EQ(ModalCount("JelszoForm"), 1);
   EXPECT_FALSE(Button("SpeedButton4")->isDown()); // not shown held: it was let go
-  Press(Qt::Key_Right); // the first press answers 300 again
+  Press(Qt::Key_Right);                           // the first press answers 300 again
   EXPECT_EQ(ModalCount("BefejezForm"), 2);
   EXPECT_EQ(ModalCount("JelszoForm"), 2);
   EXPECT_TRUE(window().isVisible());
