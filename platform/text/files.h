@@ -30,12 +30,14 @@ struct ReadLimit {
   std::size_t maxBytes;
   const char* why;
 };
-inline constexpr ReadLimit kAnyFileLimit{64u << 20, "a file of the program is read up to 64 MB"};
+inline constexpr ReadLimit kAnyFileLimit{64u << 20, "a program egy fájljából legfeljebb 64 MB-ot olvas"};
 // A record is a few kilobytes; its notebook may grow by collections, far
 // below this. The record writer holds the same bound, so that a record the
 // program writes, it can read again.
-inline constexpr ReadLimit kRecordFileLimit{16u << 20, "a record is read up to 16 MB"};
-inline constexpr ReadLimit kDataFileLimit{1u << 20, "a data file is a few kilobytes, at most 1 MB is read"};
+inline constexpr ReadLimit kRecordFileLimit{16u << 20,
+                                            "egy jegyzőkönyvből legfeljebb 16 MB-ot olvas a program"};
+inline constexpr ReadLimit kDataFileLimit{
+    1u << 20, "egy adatfájl néhány kilobájtos, legfeljebb 1 MB-ot olvas belőle a program"};
 
 // The readers open only regular files (anything else, a folder, a pipe or a
 // device, is refused with "File access denied" and never waited for) and

@@ -1,5 +1,7 @@
 #include "platform/ui/services.h"
 
+#include "platform/ui/toolkit_translation.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -98,6 +100,14 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Runs a file dialog; the file chosen, empty when it was cancelled.
+QString ChosenFile(QFileDialog& dialog) {
+  ShowFileColumnsInLocale(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return {};
+  return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 int CaptionRoomWidth(const QString& caption) {
@@ -140,7 +150,9 @@ std::optional<QString> DesktopServices::InputBox(QWidget* parent, const QString&
 
 QString DesktopServices::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                       const QString& filter) {
-  return QFileDialog::getOpenFileName(ParentOrActive(parent), caption, folder, filter);
+  QFileDialog dialog(ParentOrActive(parent), caption, folder, filter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return ChosenFile(dialog);
 }
 
 QString DesktopServices::SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
@@ -148,9 +160,7 @@ QString DesktopServices::SaveFileName(QWidget* parent, const QString& caption, c
   QFileDialog dialog(ParentOrActive(parent), caption, folder, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(defaultSuffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return {};
-  return dialog.selectedFiles().constFirst();
+  return ChosenFile(dialog);
 }
 
 int DesktopServices::ExecModal(QDialog& dialog) {

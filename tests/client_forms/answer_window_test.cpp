@@ -167,7 +167,7 @@ TEST_F(AnswerWindow, ACodeKeptByCancelThatIsNoFileNameIsRefusedAndTheAnswersWait
     EXPECT_FALSE(answers.isVisible());
   });
   ASSERT_EQ(Fakes().boxes.size(), 2u);
-  EXPECT_TRUE(Fakes().boxes[0].text.startsWith(QStringLiteral("I/O error 123 (Invalid file name): ")));
+  EXPECT_TRUE(Fakes().boxes[0].text.startsWith(QStringLiteral("I/O error 123 (érvénytelen fájlnév): ")));
   for (const auto& entry : std::filesystem::directory_iterator(folder / "archivum"))
     EXPECT_EQ(entry.path().filename(), ".keep");
   EXPECT_FALSE(std::filesystem::exists(folder.path() + "KI.j3k"));

@@ -246,7 +246,7 @@ TEST_F(Collection, PairTextsNotChosenYetFailOnTheFirstPairAfterEverythingElse) {
     ADD_FAILURE() << "ran without pair texts";
   } catch (const FileError& error) {
     EXPECT_EQ(std::string(error.what()),
-              "File not found: Do_Sy (the diagram window has chosen no pair text yet)");
+              "File not found: Do_Sy (a diagramablak még nem választott szöveget a párhoz)");
   }
   EXPECT_EQ(session.NotebookHtmlBlocks, Join({kHeadings,
                                               kAllRight,

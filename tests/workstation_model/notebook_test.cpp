@@ -162,7 +162,8 @@ TEST_F(Notebook, ARecordIsWrittenOnlyUpToTheSizeItIsReadBack) {
       ADD_FAILURE() << "no error";
     } catch (const FileError& e) {
       EXPECT_EQ(std::string(e.what()),
-                "File too large (a record is read up to 16 MB): " + folder / "archivum/N1.jb3");
+                "Túl nagy fájl (egy jegyzőkönyvből legfeljebb 16 MB-ot olvas a program): " +
+                    folder / "archivum/N1.jb3");
     }
     EXPECT_EQ(folder.Read("archivum/N1.jb3"), record);
     EXPECT_EQ(notebook ? session.Exam.Notebook : session.Exam.Opinion, huge);

@@ -54,7 +54,7 @@ public:
     // with the reason in place of its name.
     if (path.empty())
       throw FileError(FileError::Kind::NotFound, 2,
-                      std::string(kPairIds[j]) + " (the diagram window has chosen no pair text yet)");
+                      std::string(kPairIds[j]) + " (a diagramablak még nem választott szöveget a párhoz)");
     Copy(ReadPreparedText(path));
     AddNoteszHtmlBlock(session_.NotebookHtmlBlocks, kPairIds[j], kPairIds[j], path, kScaleCount + j);
   }
