@@ -239,8 +239,9 @@ TEST_F(ScaleScoring, ADataFileBeyondTheReadBoundIsTooLargeNotMissing) {
     ScoreScales(fx.record, fx.folder.path(), "2000", fx.scores);
     ADD_FAILURE() << "no error";
   } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileError::Kind::TooLarge);
     EXPECT_EQ(std::string(e.what()),
-              "File too large (" + std::string(kDataFileLimit.why) + "): " + fx.folder / "skala.txt");
+              std::string(FileError::TooLarge(fx.folder / "skala.txt", kDataFileLimit.why).what()));
   }
   EXPECT_TRUE(sink.messages.empty());
   // At the bound it is read.

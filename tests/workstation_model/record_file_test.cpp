@@ -502,7 +502,7 @@ TEST_F(RecordFile, TheWriterAndTheReaderTakeARecordOfExactlyTheBoundAndNotOneByt
   ReadRecord(session, path);
   EXPECT_EQ(session.Exam.Notebook, std::vector<std::string>{filling});
 
-  const std::string tooLarge = "File too large (a record is read up to 16 MB): " + path;
+  const std::string tooLarge = FileError::TooLarge(path, kRecordFileLimit.why).what();
   const std::string atTheBound = folder.Read("archivum/B.jb3");
   session.Exam.Notebook = {filling + "j"};
   try {
