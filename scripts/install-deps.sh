@@ -22,7 +22,7 @@ run_packages=(
 test_packages=(
   python3 clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxcb1-dev libxtst-dev x11-xkb-utils openbox
+  libxcb1-dev libxtst-dev libxdamage-dev x11-xkb-utils openbox # X tests, bench_user_side
   clang-14 libclang-rt-14-dev # scripts/sanitize.sh: sanitizers and libFuzzer
   # Its Python bridge: a test drives Writer as a desktop would (new document
   # from the template, links updated, saved as .doc, opened again).

@@ -3,6 +3,7 @@
 #include "platform/text/desktop_entry.h"
 #include "platform/text/errors.h"
 #include "platform/text/files.h"
+#include "platform/ui/toolkit_translation.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -130,6 +131,7 @@ QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
   case MsgButtons::OkCancel:
     return QMessageBox::Ok | QMessageBox::Cancel;
   case MsgButtons::YesNo:
+  case MsgButtons::YesNoDefaultNo:
     return QMessageBox::Yes | QMessageBox::No;
   case MsgButtons::YesNoCancel:
     return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -153,6 +155,14 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Runs a file dialog; the file chosen, empty when it was cancelled.
+QString ChosenFile(QFileDialog& dialog) {
+  ShowFileColumnsInLocale(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return {};
+  return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 int CaptionRoomWidth(const QString& caption) {
@@ -166,6 +176,8 @@ int CaptionRoomWidth(const QString& caption) {
 MsgResult DesktopServices::MessageBox(QWidget* parent, const QString& caption, const QString& text,
                                       MsgButtons buttons, MsgIcon icon) {
   QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), ParentOrActive(parent));
+  if (buttons == MsgButtons::YesNoDefaultNo)
+    box.setDefaultButton(QMessageBox::No);
   const InFront inFront(box);
   switch (box.exec()) {
   case QMessageBox::Ok:
@@ -195,7 +207,9 @@ std::optional<QString> DesktopServices::InputBox(QWidget* parent, const QString&
 
 QString DesktopServices::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                       const QString& filter) {
-  return QFileDialog::getOpenFileName(ParentOrActive(parent), caption, folder, filter);
+  QFileDialog dialog(ParentOrActive(parent), caption, folder, filter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return ChosenFile(dialog);
 }
 
 QString DesktopServices::SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
@@ -203,9 +217,7 @@ QString DesktopServices::SaveFileName(QWidget* parent, const QString& caption, c
   QFileDialog dialog(ParentOrActive(parent), caption, folder, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(defaultSuffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return {};
-  return dialog.selectedFiles().constFirst();
+  return ChosenFile(dialog);
 }
 
 int DesktopServices::ExecModal(QDialog& dialog) {
