@@ -566,6 +566,7 @@ public:
     }
     if (!reference_.empty())
       std::printf("  ratio: median / median of %s\n", reference_.c_str());
+    std::fflush(stdout); // a long run shows each figure as it comes
   }
 
   static double Median(std::vector<double> values) {
