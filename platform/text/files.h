@@ -46,7 +46,8 @@ inline constexpr ReadLimit kDataFileLimit{
 std::string ReadFileBytes(const std::string& path);
 std::string ReadFileBytes(const std::string& path, const ReadLimit& limit);
 // Whether a replacement reaches the disk before it takes the old file's
-// place: records, statistics files and settings do (the default); scratch
+// place, and its folder's entry after it: records, statistics files and
+// settings do (the default); scratch
 // copies that the program writes again from what it holds (jub.out, the
 // current-work files after a batch, the export list) need not wait for it.
 enum class Durability { Synced, Scratch };
@@ -68,12 +69,16 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes,
 void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive = false);
 
 // Appends bytes; the file is created when missing. A write-protected file is
-// refused as above, and so is anything but a regular file. All or nothing: a
-// write that fails part-way (a full disk) cuts the file back to its old
-// length (a file the append created is removed) before the error is thrown.
-// A synced append (statistics files) reaches the disk before it returns, so a
-// late write error is caught and cut back too; a scratch append (the notebook's
-// current-work file, written text by text) need not wait for it.
+// refused as above, and so is anything but a regular file. A synced append
+// (statistics files) is old or whole at every instant, also when the program
+// is killed or the power fails: the old bytes and the new ones are written to
+// a temporary file as a replacement is, which reaches the disk and is renamed
+// over the file (keeping its mode); a failure leaves the old file untouched.
+// Two programs appending to one file take turns, so neither append is lost.
+// A scratch append (the notebook's current-work file, written text by text)
+// appends in place and need not reach the disk: a write that fails part-way
+// (a full disk) cuts the file back to its old length (a file the append
+// created is removed) before the error is thrown.
 void AppendFileBytes(const std::string& path, std::string_view bytes,
                      Durability durability = Durability::Synced);
 void DeleteFile(const std::string& path);

@@ -77,6 +77,7 @@ QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
   case MsgButtons::OkCancel:
     return QMessageBox::Ok | QMessageBox::Cancel;
   case MsgButtons::YesNo:
+  case MsgButtons::YesNoDefaultNo:
     return QMessageBox::Yes | QMessageBox::No;
   case MsgButtons::YesNoCancel:
     return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -121,6 +122,8 @@ int CaptionRoomWidth(const QString& caption) {
 MsgResult DesktopServices::MessageBox(QWidget* parent, const QString& caption, const QString& text,
                                       MsgButtons buttons, MsgIcon icon) {
   QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), ParentOrActive(parent));
+  if (buttons == MsgButtons::YesNoDefaultNo)
+    box.setDefaultButton(QMessageBox::No);
   const InFront inFront(box);
   switch (box.exec()) {
   case QMessageBox::Ok:

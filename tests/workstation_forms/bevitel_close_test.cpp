@@ -84,7 +84,7 @@ TEST_F(Closing, AFailedSaveAsksAndStayingKeepsTheWindowAndThePostTestOpenOnTheSa
   ASSERT_EQ(Fakes().boxes.size(), 2u); // the error box and the question
   EXPECT_TRUE(Fakes().boxes[0].text.contains(QStringLiteral("TESZT1.jb3")))
       << Fakes().boxes[0].text.toStdString();
-  EXPECT_EQ(Fakes().boxes[1].buttons, pellix::ui::MsgButtons::YesNo);
+  EXPECT_EQ(Fakes().boxes[1].buttons, pellix::ui::MsgButtons::YesNoDefaultNo);
   EXPECT_FALSE(session.AnswersUnsaved);
 
   std::filesystem::create_directory(install.program / "archivum"); // a later close tries again

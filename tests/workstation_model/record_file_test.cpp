@@ -488,6 +488,41 @@ TEST_F(RecordFile, WriteProtectedRecordIsRefusedUnchangedAndNotScored) {
   EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
 }
 
+TEST_F(RecordFile, TheWriterAndTheReaderTakeARecordOfExactlyTheBoundAndNotOneByteMore) {
+  session.CodeField = "B";
+  session.Exam.ExamCode = "B";
+  session.Exam.Notebook = {""};
+  const std::size_t rest = Utf8ToCp1250(JoinLinesCrLf(RecordLines(session.Exam))).size();
+  const std::string filling(kRecordFileLimit.maxBytes - rest, 'j');
+  session.Exam.Notebook = {filling};
+  const std::string path = folder / "archivum/B.jb3";
+  WriteRecord(session, "B");
+  ASSERT_EQ(std::filesystem::file_size(path), kRecordFileLimit.maxBytes);
+  session.Exam.Notebook.clear();
+  ReadRecord(session, path);
+  EXPECT_EQ(session.Exam.Notebook, std::vector<std::string>{filling});
+
+  const std::string tooLarge = FileError::TooLarge(path, kRecordFileLimit.why).what();
+  const std::string atTheBound = folder.Read("archivum/B.jb3");
+  session.Exam.Notebook = {filling + "j"};
+  try {
+    WriteRecord(session, "B");
+    ADD_FAILURE() << "the writer took one byte more";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), tooLarge);
+  }
+  EXPECT_EQ(folder.Read("archivum/B.jb3"), atTheBound);
+  std::string oneMore = atTheBound;
+  oneMore.insert(oneMore.find(filling), "j");
+  folder.Write("archivum/B.jb3", oneMore);
+  try {
+    ReadRecord(session, path);
+    ADD_FAILURE() << "the reader took one byte more";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), tooLarge);
+  }
+}
+
 TEST_F(RecordFile, RecordThatCannotBeWrittenIsNotScored) {
   std::filesystem::remove_all(folder / "archivum");
   session.CodeField = "A";
