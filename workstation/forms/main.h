@@ -22,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QTimer;
 class QToolButton;
 class QWidget;
 
@@ -32,7 +31,8 @@ struct Session;
 enum class StepPastUnsavedAnswers;
 namespace ui {
 class GlobalHotKey;
-}
+class ShownTimer;
+} // namespace ui
 } // namespace pellix
 
 class TMainForm : public QMainWindow {
@@ -128,6 +128,9 @@ private:
 
   // The guide.
   void SpeedButton11Click();
+  // Whether the guide's timer has work: the tool bar is shown and the step
+  // has a button to blink, or a caption is still blank.
+  bool GuideBlinks() const;
   void Timer1Timer();
 
   // Commands (menu item, tool button and pop-up item alike).
@@ -210,6 +213,6 @@ private:
   QAction* VSZagpeltt1 = nullptr;
   QAction* fzetbl1 = nullptr;
 
-  QTimer* Timer1 = nullptr;
+  pellix::ui::ShownTimer* Timer1 = nullptr;
   pellix::ui::GlobalHotKey* hotKey_ = nullptr;
 };
