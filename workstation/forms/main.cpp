@@ -1,7 +1,5 @@
 #include "workstation/forms/main.h"
 
-#include "documents/competency_document.h"
-#include "documents/job_profile_document.h"
 #include "documents/profile_document.h"
 #include "platform/text/files.h"
 #include "platform/text/folders.h"
@@ -475,15 +473,15 @@ void TMainForm::HTMLnyomtatsa1Click() {
 }
 
 void TMainForm::VeluneQELoutput1Click() {
-  // The scores as last computed.
-  OpenDocument(pellix::WriteVeluneHtml(session_.Exam, session_.Scores, pellix::DocumentInputsOf(session_),
-                                       session_.Strengths));
+  // The scores as last computed; none while the examination has no answers.
+  if (const auto path = pellix::WriteJobProfileDocument(session_))
+    OpenDocument(*path);
 }
 
 void TMainForm::ACoutput1Click() {
-  // The scores as last computed.
-  OpenDocument(pellix::WriteCompetencyHtml(session_.Exam, session_.Scores, pellix::DocumentInputsOf(session_),
-                                           session_.Strengths));
+  // The scores as last computed; none while the examination has no answers.
+  if (const auto path = pellix::WriteCompetencyDocument(session_))
+    OpenDocument(*path);
 }
 
 void TMainForm::erssgekgyengesgek1Click() { emit strengthsRequested(); }
