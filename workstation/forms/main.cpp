@@ -20,6 +20,7 @@
 #include "workstation/model/session_documents.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ TMainForm::TMainForm(pellix::Session& session, QWidget* parent)
   layout->addStretch();
   setCentralWidget(central);
   BuildMenus();
+  UpdateCommands(); // none until the login
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -164,9 +166,8 @@ void TMainForm::BuildToolBar(QWidget* central) {
         SpeedButton3, SpeedButton6, SpeedButton7, SpeedButton8})
     toolGroup_->addButton(button);
 
-  // Until the login the open-record button is disabled; the buttons of an
-  // open examination wait for the first close of the personal-data dialog.
-  SpeedButton4->setEnabled(false);
+  // The buttons of an open examination wait for the first close of the
+  // personal-data dialog; the whole bar waits for the login (UpdateCommands).
   for (QToolButton* button : PersonalDataButtons())
     button->setEnabled(false);
 
@@ -202,6 +203,7 @@ void TMainForm::BuildWorkArea(QWidget* central) {
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption) {
   auto* item = menu->addAction(caption);
   item->setObjectName(QLatin1String(name));
+  commands_->addAction(item);
   return item;
 }
 
@@ -213,6 +215,12 @@ void TMainForm::Connect(QAction* item, QToolButton* button, void (TMainForm::*ha
 }
 
 void TMainForm::BuildMenus() {
+  // Every menu and item is a command of the group, which is enabled only
+  // while the examiner is in charge; an item's own state (the examination
+  // modes, waiting for a code) holds within it.
+  commands_ = new QActionGroup(this);
+  commands_->setObjectName(QStringLiteral("commands"));
+  commands_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
   struct MenuSpec {
     const char* name;
     const char* caption;
@@ -226,7 +234,7 @@ void TMainForm::BuildMenus() {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(entry.caption));
     menu->setObjectName(QLatin1String(entry.name));
     menu->menuAction()->setObjectName(QLatin1String(entry.name) + QLatin1String("Item"));
-    menu->menuAction()->setEnabled(false); // until the login
+    commands_->addAction(menu->menuAction());
     menus_ << menu;
   }
   QMenu* file = menus_[0];
@@ -237,9 +245,7 @@ void TMainForm::BuildMenus() {
 
   Connect(AddItem(file, "jPellix1", QStringLiteral("új Pellix")), SpeedButton1,
           &TMainForm::SpeedButton1Click);
-  megyit1 = AddItem(file, "megyit1", QStringLiteral("megyitás"));
-  megyit1->setEnabled(false); // until the login
-  Connect(megyit1, SpeedButton4, &TMainForm::megyit1Click);
+  Connect(AddItem(file, "megyit1", QStringLiteral("megyitás")), SpeedButton4, &TMainForm::megyit1Click);
   file->addSeparator();
   Connect(AddItem(file, "nyomtatsWinWorddel1", QStringLiteral("nyomtatás WinWord-del")), SpeedButton10,
           &TMainForm::nyomtatsWinWorddel1Click);
@@ -345,10 +351,26 @@ void TMainForm::Edit2Change() {
   Panel3->hide();
   Panel1->show();
   Panel2->show();
-  for (QMenu* menu : menus_)
-    menu->menuAction()->setEnabled(true);
-  megyit1->setEnabled(true);
-  SpeedButton4->setEnabled(true);
+  UpdateCommands();
+}
+
+void TMainForm::UpdateCommands() {
+  // Not before the login, and not while the examined person answers at the
+  // computer: the commands themselves, so that no way of asking for one (an
+  // accessibility client's press, a trigger) reaches a hidden or locked one.
+  const bool inCharge = loggedIn_ && !ExamineeTestRunning();
+  commands_->setEnabled(inCharge);
+  Panel1->setEnabled(inCharge);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  UpdateCommands();
+}
+
+void TMainForm::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  UpdateCommands();
 }
 
 void TMainForm::OpenRecord(const std::string& path) {
@@ -377,8 +399,9 @@ void TMainForm::EnableExaminationCommands() {
 
 bool TMainForm::ExamineeTestRunning() const {
   // The test at the computer hides the main window until the examined
-  // person's exit is approved with the password.
-  return loggedIn_ && !isVisible();
+  // person's exit is approved with the password. The login switch logs in
+  // before the window is first shown: that is no test.
+  return loggedIn_ && isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
 bool TMainForm::HotKeyNeedsPassword() const { return !loggedIn_ || ExamineeTestRunning(); }
