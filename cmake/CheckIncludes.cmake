@@ -8,9 +8,9 @@
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 #
-# Each rule: a folder (with everything below it), its kind, and the folders
-# whose headers it may include besides its own. The most specific folder that
-# matches a file decides. Kinds: std (standard C++, no Qt), qt, windows (Qt,
+# Each rule: a folder (with everything below it; written "folder/*", only the
+# files directly in it), its kind, and the folders whose headers it may include
+# besides its own. The most specific folder that matches a file decides. Kinds: std (standard C++, no Qt), qt, windows (Qt,
 # and its window files include no other window's header) and fixtures (files
 # that are test data, never compiled: not read). Every folder that holds a
 # source file needs a rule; a new folder gets its row here.
@@ -24,10 +24,10 @@ set(rules
   "workstation/model|std|platform/text core documents shared/model"
   "workstation/forms|windows|platform core documents shared workstation/model"
   "workstation/tools|std|platform/text core workstation/model"
-  "workstation|qt|platform core documents shared workstation"
+  "workstation/*|qt|platform core documents shared workstation"
   "client/model|std|platform/text core shared/model"
   "client/forms|windows|platform core shared client/model"
-  "client|qt|platform core shared client"
+  "client/*|qt|platform core shared client"
   "tests|qt|platform core documents shared workstation client"
   "tests/data|fixtures|"
   "bench|qt|platform core documents shared workstation client")
@@ -39,6 +39,7 @@ foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
   list(GET parts 0 folder)
   list(GET parts 1 kind)
+  string(REGEX REPLACE "/\\*$" "" folder "${folder}")
   list(APPEND folders ${folder})
   if(kind STREQUAL "fixtures")
     list(APPEND skipped ${folder})
@@ -79,9 +80,15 @@ foreach(rel IN LISTS files)
   set(owner_rule "")
   foreach(rule IN LISTS rules)
     string(REGEX MATCH "^[^|]*" folder "${rule}")
+    # "folder/*": the files directly in the folder, none of its subfolders.
+    set(below "/")
+    if(folder MATCHES "/\\*$")
+      string(REGEX REPLACE "/\\*$" "" folder "${folder}")
+      set(below "/[^/]+$")
+    endif()
     string(LENGTH "${folder}" len)
     string(LENGTH "${owner}" owner_len)
-    if(rel MATCHES "^${folder}/" AND len GREATER owner_len)
+    if(rel MATCHES "^${folder}${below}" AND len GREATER owner_len)
       set(owner ${folder})
       set(owner_rule "${rule}")
     endif()

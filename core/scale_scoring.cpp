@@ -219,6 +219,8 @@ ScoringStatus ScoreAll(const ScoringRecord& record, const std::string& folder,
 
 } // namespace
 
+double FactorWeight(int k, int f) { return kFactorWeights[k][f]; }
+
 bool IsStandard1980(const std::string& normStandard) { return normStandard == "1980"; }
 
 std::string NormLabel(bool standard1980) { return standard1980 ? "STAND.DAT" : "STAND2000.DAT"; }

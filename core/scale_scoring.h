@@ -49,6 +49,10 @@ int EducationCategory(int schooling);
 ScoringStatus ScoreScales(const ScoringRecord& record, const std::string& programFolder,
                           const std::string& normStandard, ScoreSet& scores, ScoringBatch* batch = nullptr);
 
+// The fixed weight of base scale k (1..21) in factor f (0 Stab, 1 Extr,
+// 2 Konf, 3 Rug).
+double FactorWeight(int k, int f);
+
 // Whether normStandard chooses stand.dat; the name of the norm file chosen,
 // as the messages give it.
 bool IsStandard1980(const std::string& normStandard);

@@ -5,11 +5,11 @@
 
 namespace pellix {
 
-void StatisticsBuffer::Load(const std::string& path, Missing missing) {
+void StatisticsBuffer::Load(const std::string& path) {
   Clear();
   if (FileExists(path))
     lines_ = ReadTextLines(path);
-  else if (missing == Missing::Header)
+  else
     lines_.push_back(StatisticsHeader());
   IndexAll();
   loaded_ = true;

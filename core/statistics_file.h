@@ -15,12 +15,10 @@ namespace pellix {
 // many lines the buffer holds, so a batch can keep it for thousands of records.
 class StatisticsBuffer {
 public:
-  // What a file that does not exist reads as: the header line alone (as the
-  // scoring creates the file) or nothing (as an append creates it).
-  enum class Missing { Header, Empty };
-  // The file's lines (a file that exists but is empty gets no header).
-  // Throws FileError.
-  void Load(const std::string& path, Missing missing = Missing::Header);
+  // The file's lines; a file that does not exist reads as the header line
+  // alone, as the scoring creates it (one that exists but is empty gets no
+  // header). Throws FileError.
+  void Load(const std::string& path);
   bool Loaded() const { return loaded_; }
   // Forgets the lines; the next use loads the file again.
   void Clear();

@@ -13,7 +13,7 @@ packages=(
   qt6-translations-l10n # the toolkit's own texts (question boxes, file dialogs) in Hungarian
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  libx11-dev libxcb1-dev libxtst-dev xvfb xauth x11-xkb-utils openbox
+  libx11-dev libxcb1-dev libxtst-dev libxdamage-dev xvfb xauth x11-xkb-utils openbox
   xdg-utils # xdg-open: documents, the browser and the mail program
   clang-14 libclang-rt-14-dev # scripts/sanitize.sh: sanitizers and libFuzzer
 )

@@ -6,6 +6,7 @@
 #include "shared/item_text_view.h"
 #include "shared/model/item_texts.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QKeyEvent>
@@ -39,6 +40,31 @@ QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent) {
 
 } // namespace
 
+// A key's release counts wherever it goes. A window that takes the keyboard
+// while one of the window's keys is down (the end-of-test notice that an
+// answer to item 300 opens, the key help, an error box, the password prompt)
+// gets its release, and the next press of that key must answer here.
+class AnswerWindow::ReleaseWatch : public QObject {
+public:
+  explicit ReleaseWatch(AnswerWindow& window) : QObject(&window), window_(window) {
+    qApp->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyRelease || !watched->isWidgetType())
+      return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // The window's own releases reach it through its own filter.
+    if (!key->isAutoRepeat() && static_cast<QWidget*>(watched)->window() != &window_)
+      ui::RunGuarded([&] { window_.FormKeyUp(key->key()); });
+    return false;
+  }
+
+private:
+  AnswerWindow& window_;
+};
+
 AnswerWindow::AnswerWindow(AnswerArray& answers, int& currentItem, const bool& bookletMode, Options options,
                            QWidget* parent)
     : Form(parent), session_(answers, currentItem), bookletMode_(bookletMode), options_(std::move(options)) {
@@ -62,6 +88,7 @@ AnswerWindow::AnswerWindow(AnswerArray& answers, int& currentItem, const bool& b
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>())
     child->installEventFilter(this);
+  new ReleaseWatch(*this);
 }
 
 void AnswerWindow::BuildControls(const QString& finishCaption) {
@@ -307,7 +334,10 @@ bool AnswerWindow::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     // Only the enabled state counts: Esc answers also where "ESC" is hidden.
     if (keys_.Press(b.answerKey, b.button->isEnabled())) {
       (this->*b.click)();
-      b.button->setDown(true);
+      // Shown pressed while the key is held: the action may have opened a
+      // window (the end-of-test notice) that took the key's release.
+      if (!keys_.IsReleased(b.answerKey))
+        b.button->setDown(true);
     }
     return true;
   }

@@ -100,6 +100,8 @@ private:
   // Keys: true when the key is one of the window's own and was used.
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
   void FormKeyUp(int key);
+  // Sees the releases that go to the program's other windows.
+  class ReleaseWatch;
 
   void SpeedButton1Click();
   void SpeedButton4Click();

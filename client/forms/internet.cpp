@@ -2,6 +2,7 @@
 
 #include "client/model/client_session.h"
 #include "client/model/mail_link.h"
+#include "platform/text/errors.h"
 #include "platform/text/files.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/jump_label.h"
@@ -24,11 +25,19 @@ TInternetForm::TInternetForm(const ClientSession& session, QWidget* parent)
   ui::InstallShapedHints(); // LMDShapeHint1
   connect(ui_->BitBtn2, &QPushButton::clicked, this, ui::Guard([this] { CloseForm(); }));
 
-  ui::RunGuarded([&] { providers_ = ReadMailProviders(session.Path(kMailProvidersFile)); });
+  MailProviderSetting setting = LoadMailProviderSetting(session.Path(kMailProvidersFile));
+  providers_ = std::move(setting.providers);
+  if (!providers_) {
+    // The group says why it offers no provider, as the error box did at start-up.
+    ui::ShowErrorBox(Error(setting.fault));
+    ui_->Label2->setText(QStringLiteral("Nincs választható szolgáltató. ") + ToQString(setting.fault));
+    ui_->Label2->show();
+  }
   for (std::size_t i = 0; i < kMailProviderCount; ++i) {
     ui::JumpLabel* link = Links()[i];
     if (!providers_) {
       link->setEnabled(false);
+      link->hide();
       continue;
     }
     const MailProvider& provider = (*providers_)[i];

@@ -27,7 +27,8 @@ class TInternetForm : public ui::Form {
   Q_OBJECT
 public:
   // Reads MailProviders from the client's folder; a setting that cannot be
-  // read is shown in the error box and leaves both links without a target.
+  // read is shown in the error box, leaves both links out, without a target,
+  // and the group says why.
   explicit TInternetForm(const ClientSession& session, QWidget* parent = nullptr);
   ~TInternetForm() override;
 

@@ -63,17 +63,26 @@ void TBevitelForm::FormCloseQuery(bool& canClose) {
   canClose = WriteRecordOrLeaveUnsaved();
 }
 
-bool TBevitelForm::WriteRecordOrLeaveUnsaved() {
+bool TBevitelForm::SaveAnswers() {
   std::vector<std::string> mail;
-  if (ui::RunGuarded([&] { mail = WriteClientRecord(session_, session_.Exam.ExamCode); })) {
-    emit recordWritten(MailText(mail));
+  if (!ui::RunGuarded([&] { mail = WriteClientRecord(session_, session_.Exam.ExamCode); }))
+    return false;
+  session_.AnswersUnsaved = false;
+  emit recordWritten(MailText(mail));
+  return true;
+}
+
+bool TBevitelForm::WriteRecordOrLeaveUnsaved() {
+  if (SaveAnswers())
     return true;
-  }
   // The error box has said why (a missing archive folder, a code that names
   // no file of it). Nothing typed may be lost, and the examined person must
-  // not be shut in a window that can only close by writing.
-  return ui::Services().MessageBox(this, ui::AppTitle(), QString::fromUtf8(kLeaveUnsavedQuestion),
-                                   ui::MsgButtons::YesNo, ui::MsgIcon::Warning) == ui::MsgResult::Yes;
+  // not be shut in a window that can only close by writing. Enter stays.
+  if (ui::Services().MessageBox(this, ui::AppTitle(), QString::fromUtf8(kLeaveUnsavedQuestion),
+                                ui::MsgButtons::YesNoDefaultNo, ui::MsgIcon::Warning) != ui::MsgResult::Yes)
+    return false;
+  session_.AnswersUnsaved = true;
+  return true;
 }
 
 } // namespace pellix::client

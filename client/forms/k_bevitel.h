@@ -4,9 +4,10 @@
 // window closes only with item 300 on screen, or at once with Shift+Q, and
 // every close writes the client record, whose mail text it hands on. When the
 // record cannot be written, the error box is followed by the question whether
-// to leave without it: the answers stay in the open examination, and the next
-// test's close writes them. The windows it opens are asked for with the
-// signals below, which the wiring in k_forms.cpp connects.
+// to leave without it (Enter stays): the answers stay in the open examination,
+// marked unsaved, and the next test's close, or the main window before a step
+// past them, writes them. The windows it opens are asked for with the signals
+// below, which the wiring in k_forms.cpp connects.
 
 #include "shared/answer_window.h"
 
@@ -18,6 +19,10 @@ class TBevitelForm : public AnswerWindow {
   Q_OBJECT
 public:
   explicit TBevitelForm(ClientSession& session, QWidget* parent = nullptr);
+
+  // Writes the record and hands its mail text on; after a failure, which the
+  // error box shows, false.
+  bool SaveAnswers();
 
 signals:
   void instructionsRequested();      // modal

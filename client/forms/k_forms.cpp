@@ -75,6 +75,7 @@ void CreateUtotesztForm(ClientSession& session, ClientForms& forms, QWidget* par
 
 void ConnectMainForm(TMainForm& main, ClientForms& forms) {
   using ui::Form;
+  main.SetAnswerSaver([&forms] { return forms.BevitelForm && forms.BevitelForm->SaveAnswers(); });
   QObject::connect(&main, &TMainForm::examinationReset, &main,
                    Call(forms, &ClientForms::BevitelForm, &TBevitelForm::RebuildAnswerList));
   QObject::connect(&main, &TMainForm::personalDataRequested, &main,

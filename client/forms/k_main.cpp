@@ -7,6 +7,7 @@
 #include "platform/ui/placement.h"
 #include "shared/answer_entry_start.h"
 #include "shared/model/main_caption.h"
+#include "shared/unsaved_answers.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -137,6 +138,11 @@ void TMainForm::BuildMenus() {
   Connect(AddItem(PopupMenu2, "utteszt1", QStringLiteral("utóteszt")), &TMainForm::utteszt1Click);
 }
 
+bool TMainForm::MayStepPast(StepPastUnsavedAnswers step) {
+  return !session_.AnswersUnsaved ||
+         MayStepPastUnsavedAnswers(this, step, [this] { return saveAnswers_ && saveAnswers_(); });
+}
+
 void TMainForm::SetExamCaption(const QString& caption) { setWindowTitle(caption); }
 
 void TMainForm::ShowAgain() { show(); }
@@ -146,6 +152,8 @@ void TMainForm::ShowAgain() { show(); }
 void TMainForm::SpeedButton1Click() {
   // The new examination: fields reset, the personal data asked for, then the
   // notebook and opinion started with the code given there.
+  if (!MayStepPast(StepPastUnsavedAnswers::NewExamination))
+    return;
   ResetExamination(session_);
   emit examinationReset();
   SpeedButton2Click();
@@ -168,18 +176,29 @@ void TMainForm::kilp1Click() { close(); }
 
 void TMainForm::VSZagpeltt1Click() {
   // The main window comes back when the answer window closes.
-  answerEntry_->Start(TestMode::AtComputer);
+  if (MayStepPast(StepPastUnsavedAnswers::Test))
+    answerEntry_->Start(TestMode::AtComputer);
 }
 
-void TMainForm::vizsglatfzetbl1Click() { answerEntry_->Start(TestMode::FromBooklet); }
+void TMainForm::vizsglatfzetbl1Click() {
+  if (MayStepPast(StepPastUnsavedAnswers::Test))
+    answerEntry_->Start(TestMode::FromBooklet);
+}
 
-void TMainForm::utteszt1Click() { answerEntry_->Start(TestMode::PostTest); }
+void TMainForm::utteszt1Click() {
+  if (MayStepPast(StepPastUnsavedAnswers::Test))
+    answerEntry_->Start(TestMode::PostTest);
+}
 
 void TMainForm::jkvmegkldsefeldolgozsra1Click() { emit mailWindowRequested(); }
 
 void TMainForm::aprogramnvjegye1Click() { emit aboutRequested(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  if (!MayStepPast(StepPastUnsavedAnswers::Quit)) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
   // Closing the main window ends the program, whatever else is open.
   if (event->isAccepted())

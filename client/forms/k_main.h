@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -15,7 +17,8 @@ class QToolButton;
 
 namespace pellix {
 class AnswerEntryStart;
-}
+enum class StepPastUnsavedAnswers;
+} // namespace pellix
 
 namespace pellix::client {
 
@@ -36,6 +39,10 @@ public:
   // The three test commands' requests for the background, post-test and
   // answer windows.
   AnswerEntryStart& AnswerEntry() const { return *answerEntry_; }
+  // Writes the record of the open examination (the answer window's save) and
+  // returns whether it was written; the wiring sets it. While the answers
+  // are unsaved, quitting, "új Pellix" and the tests ask first, and offer it.
+  void SetAnswerSaver(std::function<bool()> save) { saveAnswers_ = std::move(save); }
 
 signals:
   // The new-examination reset emptied the answers: the answer list shows them.
@@ -53,6 +60,8 @@ private:
   QToolButton* AddSpeedButton(const char* name, const QString& caption, const QString& hint);
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
   void Connect(QAction* item, void (TMainForm::*handler)());
+  // Whether step may go on: at once while no answers are unsaved.
+  bool MayStepPast(StepPastUnsavedAnswers step);
 
   void SpeedButton1Click(); // "új Pellix"
   void SpeedButton2Click(); // "szem. adat"
@@ -67,6 +76,7 @@ private:
 
   ClientSession& session_;
   AnswerEntryStart* answerEntry_ = nullptr;
+  std::function<bool()> saveAnswers_;
 
   QWidget* Panel1 = nullptr; // the tool strip
   QButtonGroup* toolGroup_ = nullptr;

@@ -23,6 +23,10 @@ struct ClientSession {
   // Lets the personal-data dialog and the answer window close without their
   // checks: "mégse" and Shift+Q set it, their activations clear it.
   bool AbortFlag = false;
+  // The answer window was left without the record after its writing failed:
+  // the answers are only here until a record is written or a new examination
+  // starts.
+  bool AnswersUnsaved = false;
 
   std::string Path(const std::string& relative) const { return Folder + relative; }
 };

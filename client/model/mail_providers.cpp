@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 
 namespace pellix::client {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 constexpr std::uintmax_t kMaxFileSize = 16 * 1024;
 
 Error BadFile(const std::string& file, const std::string& what) {
-  return Error("Invalid mail provider file (" + what + "): " + file);
+  return Error("Hibás a levelezési szolgáltatók fájlja (" + what + "): " + file);
 }
 
 bool IsAsciiAlnum(char c) {
@@ -66,26 +65,26 @@ MailProviders ParseMailProviders(const std::vector<std::string>& lines, const st
     const std::string& line = lines[n];
     if (line.empty())
       continue;
-    const std::string where = "line " + std::to_string(n + 1);
+    const std::string where = "a(z) " + std::to_string(n + 1) + ". sor";
     const auto eq = line.find('=');
     if (eq == std::string::npos)
-      throw BadFile(file, where + " is no key=value");
+      throw BadFile(file, where + " nem kulcs=érték alakú");
     const std::string key = line.substr(0, eq);
     const auto field = FieldOf(key);
     if (!field)
-      throw BadFile(file, where + ": unknown key " + key);
+      throw BadFile(file, where + ": ismeretlen kulcs: " + key);
     bool& given = seen[field->provider][field->key];
     if (given)
-      throw BadFile(file, where + ": " + key + " given twice");
+      throw BadFile(file, where + ": másodszor szerepel benne: " + key);
     given = true;
     TextOf(providers[field->provider], field->key) = line.substr(eq + 1);
   }
   for (std::size_t i = 0; i < kMailProviderCount; ++i) {
     for (std::size_t k = 0; k < kKeyCount; ++k)
       if (!seen[i][k])
-        throw BadFile(file, kKeyNames[k] + std::to_string(i + 1) + " is missing");
+        throw BadFile(file, std::string("hiányzik belőle: ") + kKeyNames[k] + std::to_string(i + 1));
     if (!IsMailbox(providers[i].recipient))
-      throw BadFile(file, "cimzett" + std::to_string(i + 1) + " is not one mailbox");
+      throw BadFile(file, "a cimzett" + std::to_string(i + 1) + " nem egyetlen e-mail-cím");
   }
   return providers;
 }
@@ -94,10 +93,18 @@ MailProviders ReadMailProviders(const std::string& path) {
   const std::string real = ResolvePath(path);
   std::error_code ec;
   if (std::filesystem::exists(real, ec) && !std::filesystem::is_regular_file(real, ec))
-    throw BadFile(path, "not a regular file");
+    throw BadFile(path, "nem közönséges fájl");
   if (const auto size = std::filesystem::file_size(real, ec); !ec && size > kMaxFileSize)
-    throw BadFile(path, "larger than 16 KiB");
+    throw BadFile(path, "16 KiB-nál nagyobb");
   return ParseMailProviders(ReadTextLines(path), path);
+}
+
+MailProviderSetting LoadMailProviderSetting(const std::string& path) {
+  try {
+    return {ReadMailProviders(path), {}};
+  } catch (const Error& error) {
+    return {std::nullopt, error.what()};
+  }
 }
 
 } // namespace pellix::client

@@ -9,6 +9,7 @@
 // The value is everything after the first "="; empty lines are passed over.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,5 +39,14 @@ MailProviders ParseMailProviders(const std::vector<std::string>& lines, const st
 // Reads the setting file (a regular file of at most 16 KiB). Throws FileError
 // when it cannot be read, Error as above.
 MailProviders ReadMailProviders(const std::string& path);
+
+// The setting as the mail window takes it: the providers, or, when the file
+// cannot be read or is broken, none and the error's text, which the window
+// shows in the error box and in place of the links.
+struct MailProviderSetting {
+  std::optional<MailProviders> providers;
+  std::string fault;
+};
+MailProviderSetting LoadMailProviderSetting(const std::string& path);
 
 } // namespace pellix::client

@@ -9,6 +9,7 @@ namespace pellix::client {
 void ResetExamination(ClientSession& session) {
   ResetForNewExamination(session.Exam);
   session.CurrentItem = 1;
+  session.AnswersUnsaved = false;
 }
 
 bool CodeAccepted(const std::string& code) { return !code.empty() && RecordNameIsPlain(code); }

@@ -10,7 +10,7 @@
 namespace pellix::client {
 
 // Every answer 3, item 1, the name "Anonim", an empty code, age 30, schooling
-// 8, male. BookletMode and the flags stay.
+// 8, male; no unsaved answers. BookletMode and the other flags stay.
 void ResetExamination(ClientSession& session);
 
 // The personal-data dialog takes a code that is not empty and makes the

@@ -12,33 +12,34 @@ std::string Describe(std::string text, const std::string& path) {
 }
 
 // The cause of an I/O error in words, for the errors a user meets and can act
-// on; nullptr where the number alone says as much.
+// on; nullptr where the number alone says as much. The runtime's wording of
+// the error stays; the words the program adds to it are Hungarian.
 const char* CauseInWords(int err) {
   switch (err) {
   case ENAMETOOLONG:
-    return "File name too long";
+    return "túl hosszú fájlnév";
   case EDQUOT:
-    return "Disk quota exceeded";
+    return "betelt a lemezkvóta";
   case EFBIG:
-    return "File larger than the system allows";
+    return "a fájl nagyobb, mint amekkorát a rendszer megenged";
   case EISDIR:
-    return "Is a folder";
+    return "ez egy mappa";
   case ELOOP:
-    return "Is a symbolic link";
+    return "ez egy szimbolikus hivatkozás";
   case EEXIST:
-    return "File exists";
+    return "a fájl már létezik";
   case EBUSY:
   case ETXTBSY:
-    return "File in use";
+    return "a fájl használatban van";
   case EMFILE:
   case ENFILE:
-    return "Too many open files";
+    return "túl sok a megnyitott fájl";
   case ENXIO:
   case ENODEV:
   case ENOMEDIUM:
-    return "Drive not ready";
+    return "a meghajtó nem áll készen";
   case EXDEV:
-    return "Not on the same drive";
+    return "nem ugyanazon a meghajtón van";
   default:
     return nullptr;
   }
@@ -76,7 +77,7 @@ FileError::FileError(Kind kind, int code, std::string text, std::string path)
     : Error(std::move(text)), kind_(kind), code_(code), path_(std::move(path)) {}
 
 FileError FileError::TooLarge(const std::string& path, const std::string& why) {
-  return FileError(Kind::TooLarge, 0, "File too large (" + why + "): " + path, path);
+  return FileError(Kind::TooLarge, 0, "Túl nagy fájl (" + why + "): " + path, path);
 }
 
 FileError FileError::FromErrno(int err, const std::string& path) {
@@ -94,7 +95,7 @@ FileError FileError::FromErrno(int err, const std::string& path) {
 }
 
 FileError FileError::InvalidName(const std::string& path) {
-  return FileError(Kind::Io, 123, Describe("I/O error 123 (Invalid file name)", path), path);
+  return FileError(Kind::Io, 123, Describe("I/O error 123 (érvénytelen fájlnév)", path), path);
 }
 
 ConversionError::ConversionError() : Error("Invalid numeric input") {}

@@ -20,13 +20,13 @@ public:
   enum class Kind { NotFound, AccessDenied, Io, TooLarge };
 
   FileError(Kind kind, int code, std::string path);
-  // "File too large (" + why + "): " + path.
+  // "Túl nagy fájl (" + why + "): " + path.
   static FileError TooLarge(const std::string& path, const std::string& why);
 
   // Maps an errno value to the runtime's wording: "File not found", "File
   // access denied", "Disk full", else "I/O error" and the number, with the
-  // cause in words where it is a common one ("I/O error 36 (File name too
-  // long)").
+  // cause in Hungarian words where it is a common one ("I/O error 36 (túl
+  // hosszú fájlnév)").
   static FileError FromErrno(int err, const std::string& path);
   // A name that cannot be a file of its folder: the runtime's "I/O error 123".
   static FileError InvalidName(const std::string& path);

@@ -16,8 +16,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -137,6 +139,17 @@ std::uintmax_t RegularFileSize(int fd, const std::string& path) {
   return static_cast<std::uintmax_t>(st.st_size);
 }
 
+// The next bytes of a file, up to size; 0 at its end.
+std::size_t ReadChunk(int fd, char* buffer, std::size_t size, const std::string& path) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0)
+      return static_cast<std::size_t>(n);
+    if (errno != EINTR)
+      throw FileError::FromErrno(errno, path);
+  }
+}
+
 void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -146,6 +159,211 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
       throw FileError::FromErrno(errno, path);
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+constexpr mode_t kNewFileMode = 0644;
+
+// The folder part of a path, with its trailing "/" ("" for the current folder).
+std::string FolderOf(const std::string& real) {
+  const auto slash = real.find_last_of('/');
+  return slash == std::string::npos ? std::string() : real.substr(0, slash + 1);
+}
+
+// Flushes a folder's entries to the disk, so that a rename in it outlives a
+// power cut. The rename has taken place by then: a failure here is no
+// failure of the write (reporting one would invite a retry that doubles an
+// append), so it is passed over.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// How a finished temporary file takes its place: over whatever file is there,
+// or only where none is (then Commit returns false and leaves nothing behind).
+enum class Placing { Replace, NewOnly };
+
+// ".pellix-save-<process>-XXXXXX" beside the target, which takes the target's
+// place whole by a rename or goes again; a kill in between leaves it for
+// RemoveStaleTemporaryFiles. Creating one clears the folder's stale ones first.
+class TemporaryFile {
+public:
+  TemporaryFile(const std::string& real, const std::string& path)
+      : real_(real), path_(path), folder_(FolderOf(real)) {
+    std::string root = folder_.empty() ? std::string(".") : folder_;
+    while (root.size() > 1 && root.ends_with('/'))
+      root.pop_back();
+    RemoveStaleIn(root, false);
+    name_ = folder_ + std::string(kTemporaryPrefix) + std::string(kSaveTag) + std::to_string(::getpid()) +
+            "-XXXXXX";
+    fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
+    if (fd_ < 0)
+      throw FileError::FromErrno(errno, path);
+  }
+  ~TemporaryFile() {
+    if (fd_ >= 0)
+      ::close(fd_);
+    if (!name_.empty())
+      ::unlink(name_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  int Fd() const { return fd_; }
+  void SetMode(mode_t mode) { ::fchmod(fd_, mode); }
+  void Write(std::string_view bytes) { WriteAll(fd_, bytes, path_); }
+
+  // Puts the file at the target's name: a synced one reaches the disk first,
+  // and its folder entry after the rename.
+  bool Commit(Durability durability, Placing placing) {
+    if (durability == Durability::Synced && ::fsync(fd_) != 0)
+      throw FileError::FromErrno(errno, path_);
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0)
+      throw FileError::FromErrno(errno, path_);
+    if (placing == Placing::NewOnly) {
+      if (::renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, real_.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST)
+          return false;                         // another process made the file meanwhile
+        if (errno != EINVAL && errno != ENOSYS) // a file system without it: a plain rename
+          throw FileError::FromErrno(errno, path_);
+        placing = Placing::Replace;
+      }
+    }
+    if (placing == Placing::Replace && ::rename(name_.c_str(), real_.c_str()) != 0)
+      throw FileError::FromErrno(errno, path_);
+    name_.clear();
+    if (durability == Durability::Synced)
+      SyncFolder(folder_);
+    return true;
+  }
+
+private:
+  std::string real_;
+  std::string path_;
+  std::string folder_;
+  std::string name_;
+  int fd_ = -1;
+};
+
+// Copies what from holds, from its start to its end, to the end of to.
+void CopyContent(int from, int to, const std::string& path) {
+  for (;;) { // in the kernel where the file systems allow it
+    const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, std::size_t{1} << 30, 0);
+    if (n == 0)
+      return;
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+        break; // copied by hand below, from where it stopped
+      throw FileError::FromErrno(errno, path);
+    }
+  }
+  char buffer[65536];
+  while (const std::size_t n = ReadChunk(from, buffer, sizeof buffer, path))
+    WriteAll(to, std::string_view(buffer, n), path);
+}
+
+// Opens the target of an append for reading (never through a link, never
+// waiting for a pipe), as it is now: -1 when it is gone.
+int OpenExistingTarget(const std::string& real, const std::string& path) {
+  const int fd = ::open(real.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT)
+      return -1;
+    throw err == ELOOP || err == ENXIO ? AccessDenied(path) : FileError::FromErrno(err, path);
+  }
+  return fd;
+}
+
+// An append that is old or whole at every instant, a kill or a power cut
+// included: the old bytes and the new ones go into a temporary file, which
+// reaches the disk and then takes the target's place. Two programs appending
+// to one file take turns: each holds a lock on the file it copies, and one
+// that finds the name replaced meanwhile copies the new file instead.
+void AppendWhole(const std::string& real, const std::string& path, std::string_view bytes) {
+  for (;;) {
+    if (!RefuseUnwritableTarget(real, path)) {
+      TemporaryFile temp(real, path);
+      temp.SetMode(kNewFileMode);
+      temp.Write(bytes);
+      if (temp.Commit(Durability::Synced, Placing::NewOnly))
+        return;
+      continue; // made by another process meanwhile: appended to instead
+    }
+    const int old = OpenExistingTarget(real, path);
+    if (old < 0)
+      continue; // removed since it was looked at
+    const struct CloseOnExit {
+      int fd;
+      ~CloseOnExit() { ::close(fd); } // also gives up the lock
+    } closeOld{old};
+    RegularFileSize(old, path);
+    while (::flock(old, LOCK_EX) != 0)
+      if (errno != EINTR)
+        throw FileError::FromErrno(errno, path);
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(old, &held) != 0)
+      throw FileError::FromErrno(errno, path);
+    if (::lstat(real.c_str(), &named) != 0 || named.st_ino != held.st_ino || named.st_dev != held.st_dev)
+      continue; // another append put a new file there while this one waited
+    TemporaryFile temp(real, path);
+    temp.SetMode(held.st_mode & 07777);
+    CopyContent(old, temp.Fd(), path);
+    temp.Write(bytes);
+    temp.Commit(Durability::Synced, Placing::Replace);
+    return;
+  }
+}
+
+// An append in place: all or nothing while the program lives (a write that
+// fails part-way, a full disk, cuts the file back to its old length, and a
+// file that this append created goes again), but a kill during the write
+// leaves what was written.
+void AppendInPlace(const std::string& real, const std::string& path, std::string_view bytes) {
+  const bool existed = RefuseUnwritableTarget(real, path);
+  // O_NOFOLLOW and O_NONBLOCK: a link or a pipe put there since the check is
+  // refused too, and a pipe without a reader is never waited for.
+  const int fd =
+      ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) {
+    const int err = errno;
+    throw err == ELOOP || err == ENXIO ? AccessDenied(path) : FileError::FromErrno(err, path);
+  }
+  std::uintmax_t oldSize = 0;
+  try {
+    oldSize = RegularFileSize(fd, path);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  const auto cutBack = [&](int file) {
+    if (!existed)
+      ::unlink(real.c_str());
+    else if (file >= 0 && ::ftruncate(file, static_cast<off_t>(oldSize)) != 0) {
+      // Nothing more can be done: the write's own error is passed on.
+    }
+  };
+  try {
+    WriteAll(fd, bytes, path);
+  } catch (...) {
+    cutBack(fd);
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0) { // a file system that reports a failed write late
+    const int err = errno;
+    const int again = ::open(real.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    cutBack(again);
+    if (again >= 0)
+      ::close(again);
+    throw FileError::FromErrno(err, path);
   }
 }
 
@@ -210,16 +428,8 @@ std::string ReadFileBytes(const std::string& path, const ReadLimit& limit) {
       throw FileError::TooLarge(path, limit.why);
     std::string bytes;
     char buffer[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0) {
-        if (errno == EINTR)
-          continue;
-        throw FileError::FromErrno(errno, path);
-      }
-      if (n == 0)
-        break;
-      bytes.append(buffer, static_cast<std::size_t>(n));
+    while (const std::size_t n = ReadChunk(fd, buffer, sizeof buffer, path)) {
+      bytes.append(buffer, n);
       if (bytes.size() > limit.maxBytes) // grown while being read
         throw FileError::TooLarge(path, limit.why);
     }
@@ -241,82 +451,19 @@ void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive) {
 void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durability durability) {
   const std::string real = ResolvePath(path);
   RefuseUnwritableTarget(real, path);
-  const auto slash = real.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? std::string() : real.substr(0, slash + 1);
-  RemoveStaleTemporaryFiles(folder);
-  std::string temp =
-      folder + std::string(kTemporaryPrefix) + std::string(kSaveTag) + std::to_string(::getpid()) + "-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0)
-    throw FileError::FromErrno(errno, path);
-  try {
-    struct stat st {};
-    const mode_t mode = ::stat(real.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t{0644};
-    ::fchmod(fd, mode);
-    WriteAll(fd, bytes, path);
-    if (durability == Durability::Synced && ::fsync(fd) != 0)
-      throw FileError::FromErrno(errno, path);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    throw FileError::FromErrno(err, path);
-  }
-  if (::rename(temp.c_str(), real.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    throw FileError::FromErrno(err, path);
-  }
+  TemporaryFile temp(real, path);
+  struct stat st {};
+  temp.SetMode(::stat(real.c_str(), &st) == 0 ? (st.st_mode & 07777) : kNewFileMode);
+  temp.Write(bytes);
+  temp.Commit(durability, Placing::Replace);
 }
 
 void AppendFileBytes(const std::string& path, std::string_view bytes, Durability durability) {
   const std::string real = ResolvePath(path);
-  const bool existed = RefuseUnwritableTarget(real, path);
-  // O_NOFOLLOW and O_NONBLOCK: a link or a pipe put there since the check is
-  // refused too, and a pipe without a reader is never waited for.
-  const int fd =
-      ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    const int err = errno;
-    throw err == ELOOP || err == ENXIO ? AccessDenied(path) : FileError::FromErrno(err, path);
-  }
-  // All or nothing: a write that fails part-way (a full disk) cuts the file
-  // back to its old length, and a file that this append created goes again.
-  std::uintmax_t oldSize = 0;
-  try {
-    oldSize = RegularFileSize(fd, path);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  const auto cutBack = [&](int file) {
-    if (!existed)
-      ::unlink(real.c_str());
-    else if (file >= 0 && ::ftruncate(file, static_cast<off_t>(oldSize)) != 0) {
-      // Nothing more can be done: the write's own error is passed on.
-    }
-  };
-  try {
-    WriteAll(fd, bytes, path);
-    if (durability == Durability::Synced && ::fsync(fd) != 0)
-      throw FileError::FromErrno(errno, path);
-  } catch (...) {
-    cutBack(fd);
-    ::close(fd);
-    throw;
-  }
-  if (::close(fd) != 0) { // a file system that reports a failed write late
-    const int err = errno;
-    const int again = ::open(real.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    cutBack(again);
-    if (again >= 0)
-      ::close(again);
-    throw FileError::FromErrno(err, path);
-  }
+  if (durability == Durability::Synced)
+    AppendWhole(real, path, bytes);
+  else
+    AppendInPlace(real, path, bytes);
 }
 
 void DeleteFile(const std::string& path) {

@@ -30,12 +30,14 @@ struct ReadLimit {
   std::size_t maxBytes;
   const char* why;
 };
-inline constexpr ReadLimit kAnyFileLimit{64u << 20, "a file of the program is read up to 64 MB"};
+inline constexpr ReadLimit kAnyFileLimit{64u << 20, "a program egy fájljából legfeljebb 64 MB-ot olvas"};
 // A record is a few kilobytes; its notebook may grow by collections, far
 // below this. The record writer holds the same bound, so that a record the
 // program writes, it can read again.
-inline constexpr ReadLimit kRecordFileLimit{16u << 20, "a record is read up to 16 MB"};
-inline constexpr ReadLimit kDataFileLimit{1u << 20, "a data file is a few kilobytes, at most 1 MB is read"};
+inline constexpr ReadLimit kRecordFileLimit{16u << 20,
+                                            "egy jegyzőkönyvből legfeljebb 16 MB-ot olvas a program"};
+inline constexpr ReadLimit kDataFileLimit{
+    1u << 20, "egy adatfájl néhány kilobájtos, legfeljebb 1 MB-ot olvas belőle a program"};
 
 // The readers open only regular files (anything else, a folder, a pipe or a
 // device, is refused with "File access denied" and never waited for) and
@@ -44,7 +46,8 @@ inline constexpr ReadLimit kDataFileLimit{1u << 20, "a data file is a few kiloby
 std::string ReadFileBytes(const std::string& path);
 std::string ReadFileBytes(const std::string& path, const ReadLimit& limit);
 // Whether a replacement reaches the disk before it takes the old file's
-// place: records, statistics files and settings do (the default); scratch
+// place, and its folder's entry after it: records, statistics files and
+// settings do (the default); scratch
 // copies that the program writes again from what it holds (jub.out, the
 // current-work files after a batch, the export list) need not wait for it.
 enum class Durability { Synced, Scratch };
@@ -66,12 +69,16 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes,
 void RemoveStaleTemporaryFiles(const std::string& folder, bool recursive = false);
 
 // Appends bytes; the file is created when missing. A write-protected file is
-// refused as above, and so is anything but a regular file. All or nothing: a
-// write that fails part-way (a full disk) cuts the file back to its old
-// length (a file the append created is removed) before the error is thrown.
-// A synced append (statistics files) reaches the disk before it returns, so a
-// late write error is caught and cut back too; a scratch append (the notebook's
-// current-work file, written text by text) need not wait for it.
+// refused as above, and so is anything but a regular file. A synced append
+// (statistics files) is old or whole at every instant, also when the program
+// is killed or the power fails: the old bytes and the new ones are written to
+// a temporary file as a replacement is, which reaches the disk and is renamed
+// over the file (keeping its mode); a failure leaves the old file untouched.
+// Two programs appending to one file take turns, so neither append is lost.
+// A scratch append (the notebook's current-work file, written text by text)
+// appends in place and need not reach the disk: a write that fails part-way
+// (a full disk) cuts the file back to its old length (a file the append
+// created is removed) before the error is thrown.
 void AppendFileBytes(const std::string& path, std::string_view bytes,
                      Durability durability = Durability::Synced);
 void DeleteFile(const std::string& path);

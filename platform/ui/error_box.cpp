@@ -9,7 +9,8 @@ void ShowErrorBox(const std::exception& error, QWidget* window) {
 }
 
 void ShowUnknownErrorBox(QWidget* window) {
-  Services().MessageBox(window, AppTitle(), QStringLiteral("Unknown error"), MsgButtons::Ok, MsgIcon::Error);
+  Services().MessageBox(window, AppTitle(), QStringLiteral("Ismeretlen hiba"), MsgButtons::Ok,
+                        MsgIcon::Error);
 }
 
 } // namespace pellix::ui

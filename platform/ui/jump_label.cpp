@@ -9,13 +9,25 @@ namespace pellix::ui {
 
 JumpLabel::JumpLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
-  QFont underlined = font();
-  underlined.setUnderline(true);
-  setFont(underlined);
+  // Blue while enabled only: the disabled colour stays the style's own.
   QPalette blue = palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    blue.setColor(group, QPalette::WindowText, QColor(0, 0, 255));
   setPalette(blue);
-  setCursor(Qt::PointingHandCursor);
+  LookLikeALink(isEnabled());
+}
+
+void JumpLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange)
+    LookLikeALink(isEnabled());
+}
+
+void JumpLabel::LookLikeALink(bool link) {
+  QFont underlined = font();
+  underlined.setUnderline(link);
+  setFont(underlined);
+  setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void JumpLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -30,7 +42,6 @@ void JumpLabel::Jump() {
   if (Services().ShellOpen(target_))
     return;
   jumps_ = false;
-  setCursor(Qt::ArrowCursor);
   setEnabled(false);
 }
 

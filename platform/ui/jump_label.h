@@ -2,7 +2,8 @@
 // A jump label: a blue, underlined caption that opens its target (a file,
 // folder or URL such as a mailto link) through the shell when it is clicked,
 // character for character. When the shell reports failure the label stops
-// acting as a link and stays disabled for the rest of the run.
+// acting as a link and stays disabled for the rest of the run. A disabled
+// label is drawn as any disabled label: in the style's grey, not underlined.
 
 #include <QLabel>
 
@@ -20,9 +21,11 @@ public:
 
 protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
   void Jump();
+  void LookLikeALink(bool link);
 
   QString target_;
   bool jumps_ = true;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -35,8 +36,15 @@ constexpr int kAutoScrollMs = 50;
 // Widths are counted in 64ths of a pixel, as the toolkit lays out text: whole
 // numbers add up exactly and quickly, and the tab stops fall where its own do.
 constexpr int kUnit = 64;
-int ToUnits(qreal pixels) { return qRound(pixels * kUnit); }
-qreal ToPixels(int units) { return static_cast<qreal>(units) / kUnit; }
+int ToUnits(qreal pixels) { return qRound(pixels * kUnit); } // a character's advance
+qint64 XToUnits(qreal pixels) { return qRound64(pixels * kUnit); }
+qreal ToPixels(qint64 units) { return static_cast<qreal>(units) / kUnit; }
+// Whole pixels as an int, the type of a scroll bar's value and of a widget's
+// coordinates; a place beyond its range is out of sight anyway.
+int ToInt(qint64 pixels) {
+  return static_cast<int>(
+      std::clamp<qint64>(pixels, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 bool IsWordChar(QChar ch) { return ch.isLetterOrNumber() || ch == QLatin1Char('_'); }
 
@@ -49,7 +57,7 @@ std::pair<char32_t, int> CharAt(const QString& text, int i) {
 }
 
 // The column whose boundary lies nearest to x.
-int ColumnAt(const std::vector<int>& bounds, int x) {
+int ColumnAt(const std::vector<qint64>& bounds, qint64 x) {
   const int length = static_cast<int>(bounds.size()) - 1;
   for (int column = 0; column < length; ++column)
     if (2 * x < bounds[column] + bounds[column + 1])
@@ -167,13 +175,14 @@ QRect LineViewer::CharacterRect(Position position) const {
   position = Clamped(position);
   const Row row = RowOf(position.line);
   const auto column = static_cast<std::size_t>(position.column);
-  const int left = row.x[column] / kUnit - horizontalScrollBar()->value();
-  const int right = (column + 1 < row.x.size() ? row.x[column + 1] : row.x[column] + spaceWidth_) / kUnit -
-                    horizontalScrollBar()->value();
-  return QRect(left, static_cast<int>(TopOf(position.line)), std::max(1, right - left), lineHeight_);
+  const qint64 left = row.x[column] / kUnit - horizontalScrollBar()->value();
+  const qint64 right = (column + 1 < row.x.size() ? row.x[column + 1] : row.x[column] + spaceWidth_) / kUnit -
+                       horizontalScrollBar()->value();
+  return QRect(ToInt(left), static_cast<int>(TopOf(position.line)), ToInt(std::max<qint64>(1, right - left)),
+               lineHeight_);
 }
 
-int LineViewer::ContentWidth() const { return (widest_ + kUnit - 1) / kUnit + kMargin; }
+int LineViewer::ContentWidth() const { return ToInt((widest_ + kUnit - 1) / kUnit + kMargin); }
 
 QString LineViewer::LineText(int line) const {
   return line < static_cast<int>(lines_.size())
@@ -222,11 +231,11 @@ const LineViewer::Glyph& LineViewer::GlyphOf(char32_t ch) const {
   return *found;
 }
 
-int LineViewer::NextTabStop(int x) { return (x / (kTabStop * kUnit) + 1) * (kTabStop * kUnit); }
+qint64 LineViewer::NextTabStop(qint64 x) { return (x / (kTabStop * kUnit) + 1) * (kTabStop * kUnit); }
 
 // The same walk as RowOf, over the bytes: no line is converted to be measured.
-int LineViewer::WidthOf(std::string_view utf8) const {
-  int x = kMargin * kUnit;
+qint64 LineViewer::WidthOf(std::string_view utf8) const {
+  qint64 x = kMargin * kUnit;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const auto byte = static_cast<unsigned char>(utf8[pos]);
@@ -244,7 +253,7 @@ LineViewer::Row LineViewer::RowOf(int line) const {
   Row row{LineText(line), {}};
   const int length = static_cast<int>(row.text.size());
   row.x.resize(static_cast<std::size_t>(length) + 1);
-  int x = kMargin * kUnit;
+  qint64 x = kMargin * kUnit;
   row.x[0] = x;
   for (int i = 0; i < length;) {
     const auto [ch, units] = CharAt(row.text, i);
@@ -291,12 +300,12 @@ void LineViewer::EnsureVisible(Position position) {
     vertical->setValue(position.line - visible + 1);
   QScrollBar* horizontal = horizontalScrollBar();
   const Row row = RowOf(position.line);
-  const int x = row.x[static_cast<std::size_t>(position.column)] / kUnit;
+  const qint64 x = row.x[static_cast<std::size_t>(position.column)] / kUnit;
   const int width = viewport()->width();
   if (x - kMargin < horizontal->value())
-    horizontal->setValue(x - kMargin);
-  else if (x + kMargin > horizontal->value() + width)
-    horizontal->setValue(x + kMargin - width);
+    horizontal->setValue(ToInt(x - kMargin));
+  else if (x + kMargin > qint64{horizontal->value()} + width)
+    horizontal->setValue(ToInt(x + kMargin - width));
 }
 
 void LineViewer::scrollContentsBy(int, int) { viewport()->update(); }
@@ -390,7 +399,7 @@ LineViewer::Position LineViewer::PositionAt(QPointF point) const {
   const int line = std::clamp(verticalScrollBar()->value() +
                                   static_cast<int>(std::floor((point.y() - kMargin) / lineHeight_)),
                               0, LineCount() - 1);
-  return Position{line, ColumnAt(RowOf(line).x, ToUnits(point.x() + horizontalScrollBar()->value()))};
+  return Position{line, ColumnAt(RowOf(line).x, XToUnits(point.x() + horizontalScrollBar()->value()))};
 }
 
 LineViewer::Position LineViewer::Moved(Move move) const {

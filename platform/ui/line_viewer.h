@@ -57,7 +57,7 @@ public:
   void Copy() const;
 
   // The text's full width in pixels with its margins: what the horizontal
-  // scroll bar goes over.
+  // scroll bar goes over (at most the largest int).
   int ContentWidth() const;
 
   // Places, for the screen readers' view of the text (line_viewer_accessible).
@@ -105,9 +105,11 @@ private:
   };
   // One line laid out: the x of every column boundary (one more than the
   // text's length) in 64ths of a pixel, from the left edge of the content.
+  // In 64 bits: a statistics line of half a million fields is 40 million
+  // pixels wide, more than an int holds in 64ths.
   struct Row {
     QString text;
-    std::vector<int> x;
+    std::vector<qint64> x;
   };
   enum class Move {
     NextChar,
@@ -126,9 +128,9 @@ private:
 
   Glyph Measure(char32_t ch) const;
   const Glyph& GlyphOf(char32_t ch) const;
-  static int NextTabStop(int x);
+  static qint64 NextTabStop(qint64 x);
   // The x where the line ends, in 64ths of a pixel.
-  int WidthOf(std::string_view utf8) const;
+  qint64 WidthOf(std::string_view utf8) const;
   Row RowOf(int line) const;
   void DrawRow(QPainter& painter, int line, qreal top) const;
 
@@ -164,7 +166,7 @@ private:
   int lineHeight_ = 1;
   qreal baseline_ = 0;
   int spaceWidth_ = 0; // in 64ths of a pixel
-  int widest_ = 0;     // the x where the longest line ends, in 64ths of a pixel
+  qint64 widest_ = 0;  // the x where the longest line ends, in 64ths of a pixel
 };
 
 } // namespace pellix::ui

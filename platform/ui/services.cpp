@@ -1,5 +1,7 @@
 #include "platform/ui/services.h"
 
+#include "platform/ui/toolkit_translation.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -75,6 +77,7 @@ QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
   case MsgButtons::OkCancel:
     return QMessageBox::Ok | QMessageBox::Cancel;
   case MsgButtons::YesNo:
+  case MsgButtons::YesNoDefaultNo:
     return QMessageBox::Yes | QMessageBox::No;
   case MsgButtons::YesNoCancel:
     return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -98,6 +101,14 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Runs a file dialog; the file chosen, empty when it was cancelled.
+QString ChosenFile(QFileDialog& dialog) {
+  ShowFileColumnsInLocale(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return {};
+  return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 int CaptionRoomWidth(const QString& caption) {
@@ -111,6 +122,8 @@ int CaptionRoomWidth(const QString& caption) {
 MsgResult DesktopServices::MessageBox(QWidget* parent, const QString& caption, const QString& text,
                                       MsgButtons buttons, MsgIcon icon) {
   QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), ParentOrActive(parent));
+  if (buttons == MsgButtons::YesNoDefaultNo)
+    box.setDefaultButton(QMessageBox::No);
   const InFront inFront(box);
   switch (box.exec()) {
   case QMessageBox::Ok:
@@ -140,7 +153,9 @@ std::optional<QString> DesktopServices::InputBox(QWidget* parent, const QString&
 
 QString DesktopServices::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                       const QString& filter) {
-  return QFileDialog::getOpenFileName(ParentOrActive(parent), caption, folder, filter);
+  QFileDialog dialog(ParentOrActive(parent), caption, folder, filter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return ChosenFile(dialog);
 }
 
 QString DesktopServices::SaveFileName(QWidget* parent, const QString& caption, const QString& folder,
@@ -148,9 +163,7 @@ QString DesktopServices::SaveFileName(QWidget* parent, const QString& caption, c
   QFileDialog dialog(ParentOrActive(parent), caption, folder, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(defaultSuffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return {};
-  return dialog.selectedFiles().constFirst();
+  return ChosenFile(dialog);
 }
 
 int DesktopServices::ExecModal(QDialog& dialog) {

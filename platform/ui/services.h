@@ -15,7 +15,9 @@ class QWidget;
 
 namespace pellix::ui {
 
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// Enter presses the first button (Ok, Yes), except with YesNoDefaultNo, where
+// it presses No: for a question whose Yes gives something up.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel };
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgResult { Ok, Cancel, Yes, No };
 

@@ -142,7 +142,7 @@ TEST_F(AnswerWindow, ARecordThatCannotBeWrittenIsReportedAndTheWindowStaysWhenAs
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("archivum/NOARCH.j3k")));
     EXPECT_TRUE(boxes[1].contains(QStringLiteral("Kilép a válaszadásból mentés nélkül?")));
-    EXPECT_EQ(Fakes().boxes[1].buttons, ui::MsgButtons::YesNo);
+    EXPECT_EQ(Fakes().boxes[1].buttons, ui::MsgButtons::YesNoDefaultNo);
     EXPECT_FALSE(F().HatterForm->isVisible());
     EXPECT_TRUE(Main().isVisible());
     EXPECT_TRUE(MailMemo(F()).isEmpty());
@@ -163,11 +163,12 @@ TEST_F(AnswerWindow, ACodeKeptByCancelThatIsNoFileNameIsRefusedAndTheAnswersWait
   ForgetCalls();
   BookletTest([](QDialog& answers) {
     Key(answers, Qt::Key_Right);
+    Fakes().boxAnswers = {ui::MsgResult::Ok, ui::MsgResult::Yes};
     Key(answers, Qt::Key_Q, Qt::ShiftModifier); // the error box, then "Igen": leave without the record
     EXPECT_FALSE(answers.isVisible());
   });
   ASSERT_EQ(Fakes().boxes.size(), 2u);
-  EXPECT_TRUE(Fakes().boxes[0].text.startsWith(QStringLiteral("I/O error 123 (Invalid file name): ")));
+  EXPECT_TRUE(Fakes().boxes[0].text.startsWith(QStringLiteral("I/O error 123 (érvénytelen fájlnév): ")));
   for (const auto& entry : std::filesystem::directory_iterator(folder / "archivum"))
     EXPECT_EQ(entry.path().filename(), ".keep");
   EXPECT_FALSE(std::filesystem::exists(folder.path() + "KI.j3k"));
@@ -177,8 +178,62 @@ TEST_F(AnswerWindow, ACodeKeptByCancelThatIsNoFileNameIsRefusedAndTheAnswersWait
   // A good code, and the test ended again: the record holds the answers.
   onModal["SzemAd"] = [this](QDialog& dialog) { AnswerPersonalData(dialog, QStringLiteral("JO2")); };
   Run("szemlyiadatok1");
+  Fakes().boxAnswers = {ui::MsgResult::No}; // the test goes on without saving first
   BookletTest([](QDialog& answers) { Key(answers, Qt::Key_Q, Qt::ShiftModifier); });
   EXPECT_TRUE(Record("JO2").starts_with("1 30 8 Anonim\r\n2" + std::string(29, '3')));
+}
+
+TEST_F(AnswerWindow, UnsavedAnswersAreNeverDroppedWithoutAskingAndTheirSaveCanBeTriedAgain) {
+  NewExamination(QStringLiteral("UNS"));
+  std::filesystem::remove_all(folder / "archivum");
+  BookletTest([this](QDialog& answers) {
+    for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Left})
+      Key(answers, key);
+    Key(answers, Qt::Key_Q, Qt::ShiftModifier); // the error box, then Enter at the question: stay
+    EXPECT_TRUE(answers.isVisible());
+    EXPECT_EQ(session.CurrentItem, 4);
+    EXPECT_FALSE(session.AnswersUnsaved);
+    Fakes().boxAnswers = {ui::MsgResult::Ok, ui::MsgResult::Yes}; // now "Igen": leave without them
+    Key(answers, Qt::Key_Q, Qt::ShiftModifier);
+    EXPECT_FALSE(answers.isVisible());
+  });
+  ASSERT_TRUE(session.AnswersUnsaved);
+
+  // Each step past them asks first; "Mégse" (Esc) stays, and so does a save
+  // that fails again.
+  ForgetCalls();
+  Fakes().boxAnswers = {ui::MsgResult::Cancel, ui::MsgResult::Cancel, ui::MsgResult::Yes, ui::MsgResult::Ok};
+  Run("kilp1");
+  Run("vizsglatVSZagpeltt1");
+  Run("jPellix1");
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_EQ(Fakes().modalWindows.size(), 0);
+  const std::vector<QString> boxes = BoxTexts();
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("Kilépéskor elvesznek.")));
+  EXPECT_TRUE(boxes[2].contains(QStringLiteral("Az új vizsgálat törli őket.")));
+  EXPECT_EQ(Fakes().boxes[2].buttons, ui::MsgButtons::YesNoCancel);
+  EXPECT_TRUE(boxes[3].contains(QStringLiteral("archivum/UNS.j3k")));
+  EXPECT_EQ(session.Exam.Answers[1], kTrue);
+  EXPECT_TRUE(session.AnswersUnsaved);
+
+  // With the folder back, Enter at the question saves them (and hands the
+  // mail text on), and the new examination begins.
+  folder.MakeFolder("archivum");
+  ForgetCalls();
+  NewExamination(QStringLiteral("UJ"));
+  EXPECT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_EQ(ModalCount(QStringLiteral("SzemAd")), 1);
+  EXPECT_TRUE(Record("UNS").starts_with("1 30 8 Anonim\r\n121" + std::string(27, '3')));
+  EXPECT_TRUE(MailMemo(F()).startsWith(QStringLiteral("#=j3k;\nUNS\n")));
+  EXPECT_FALSE(session.AnswersUnsaved);
+  EXPECT_EQ(session.Exam.Answers[1], kNotAnswered);
+
+  // Nothing unsaved: nothing is asked.
+  ForgetCalls();
+  Run("kilp1");
+  EXPECT_TRUE(Fakes().boxes.empty());
+  EXPECT_FALSE(Main().isVisible());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "tests/client_forms/running_client.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -123,6 +125,32 @@ TEST_F(MailWindow, AClickHandsTheTargetToTheShellAndALinkWhoseOpeningFailedStops
   EXPECT_EQ(Fakes().shellOpened.size(), 3);
 }
 
+// The pixels of the label as drawn that are the link's blue.
+int BluePixels(QWidget& label) {
+  const QImage image = label.grab().toImage();
+  int blue = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+    }
+  return blue;
+}
+
+TEST_F(MailWindow, ALinkWhoseOpeningFailedIsDrawnAsADisabledLabel) {
+  Fakes().shellSucceeds = false;
+  QTest::mouseClick(Link(2), Qt::LeftButton);
+  ASSERT_FALSE(Link(2)->isEnabled());
+  EXPECT_GT(BluePixels(*Link(1)), 0);
+  EXPECT_EQ(BluePixels(*Link(2)), 0);
+  EXPECT_FALSE(Link(2)->font().underline());
+  EXPECT_TRUE(Link(1)->font().underline());
+  EXPECT_EQ(Link(2)->cursor().shape(), Qt::ArrowCursor);
+  QLabel plain;
+  EXPECT_EQ(Link(2)->palette().color(QPalette::Disabled, QPalette::WindowText),
+            plain.palette().color(QPalette::Disabled, QPalette::WindowText));
+}
+
 TEST_F(MailWindow, TheCloseButtonAndTheMenuItem) {
   onModal["InternetForm"] = [](QDialog& mail) {
     Click(mail, "BitBtn2");
@@ -153,21 +181,40 @@ TEST_F(MailWindow, AfterALinkWasClickedEnterStillPressesBezar) {
 
 class BrokenMailSetting : public ::testing::Test {};
 
-TEST_F(BrokenMailSetting, IsShownAtStartUpAndLeavesTheLinksDisabled) {
+TEST_F(BrokenMailSetting, IsShownAtStartUpAndInTheWindowInPlaceOfTheLinks) {
   pellix::test::CurrentFolderGuard guard;
   pellix::test::TempFolder folder;
   folder.CopyFrom(std::string(PELLIX_SOURCE_DATA_DIR) + "/pellix_k");
-  folder.Write("szolgaltato.cfg", "cimzett1=a@b.example?cc=c@d.example\r\n");
+  folder.Write("szolgaltato.cfg", "cimzett1=a@b.example\r\nfelirat1=a\r\n"
+                                  "cimzett2=c@d.example\r\nfelirat2=c\r\ntipp2=C\r\n");
   std::filesystem::current_path(folder.path());
   Fakes().Reset();
   ClientSession session;
   session.Folder = folder.path();
   ClientWindows windows(session);
+  const QString fault = QString::fromStdString(
+      "Hibás a levelezési szolgáltatók fájlja (hiányzik belőle: tipp1): " + folder / "szolgaltato.cfg");
   ASSERT_EQ(Fakes().boxes.size(), 1u);
-  EXPECT_TRUE(Fakes().boxes[0].text.contains(QString::fromStdString(folder / "szolgaltato.cfg")));
-  auto* link = FindChild<ui::JumpLabel>(*windows.Forms().InternetForm, "LMDSimpleLabel1");
-  EXPECT_FALSE(link->isEnabled());
-  EXPECT_TRUE(link->Target().isEmpty());
+  EXPECT_EQ(Fakes().boxes[0].text, fault);
+  TInternetForm& mail = *windows.Forms().InternetForm;
+  for (const char* name : {"LMDSimpleLabel1", "LMDSimpleLabel2"}) {
+    auto* link = FindChild<ui::JumpLabel>(mail, name);
+    EXPECT_FALSE(link->isEnabled()) << name;
+    EXPECT_TRUE(link->Target().isEmpty()) << name;
+  }
+  mail.show();
+  auto* why = FindChild<QLabel>(mail, "Label2");
+  EXPECT_TRUE(why->isVisible());
+  EXPECT_EQ(why->text(), QStringLiteral("Nincs választható szolgáltató. ") + fault);
+  EXPECT_FALSE(FindChild<ui::JumpLabel>(mail, "LMDSimpleLabel1")->isVisible());
+  mail.hide();
+}
+
+TEST_F(MailWindow, AGoodSettingNeedsNoWordInTheGroup) {
+  F().InternetForm->show();
+  EXPECT_FALSE(FindChild<QLabel>(*F().InternetForm, "Label2")->isVisible());
+  EXPECT_TRUE(Link(1)->isVisible());
+  F().InternetForm->hide();
 }
 
 } // namespace

@@ -65,10 +65,11 @@ TEST(MailProviders, ABrokenSettingIsAnErrorThatNamesTheFileAndTheFault) {
     std::vector<std::string> change; // replaces the first line whose key it shares, or is added
     const char* fault;
   } cases[] = {
-      {{"cimzett1"}, "line 1 is no key=value"},
-      {{"cimzett3=x@y"}, "unknown key cimzett3"},
-      {{"cimzett1=x@y", "cimzett1=x@y"}, "given twice"},
-      {{"cimzett1=x@y?cc=z@w"}, "cimzett1 is not one mailbox"},
+      {{"cimzett1"}, "(a(z) 1. sor nem kulcs=érték alakú): "},
+      {{"cimzett3=x@y"}, "(a(z) 1. sor: ismeretlen kulcs: cimzett3): "},
+      {{"cimzett1=x@y", "cimzett1=x@y"}, "(a(z) 2. sor: másodszor szerepel benne: cimzett1): "},
+      {{"cimzett1=x@y?cc=z@w"}, "(a cimzett1 nem egyetlen e-mail-cím): "},
+      {{""}, "(hiányzik belőle: cimzett1): "},
   };
   for (const auto& c : cases) {
     std::vector<std::string> lines = c.change;
@@ -77,13 +78,18 @@ TEST(MailProviders, ABrokenSettingIsAnErrorThatNamesTheFileAndTheFault) {
       ParseMailProviders(lines, "/inst/szolgaltato.cfg");
       ADD_FAILURE() << c.fault;
     } catch (const Error& error) {
-      const std::string what = error.what();
-      EXPECT_NE(what.find(c.fault), std::string::npos) << what;
-      EXPECT_NE(what.find("/inst/szolgaltato.cfg"), std::string::npos) << what;
+      EXPECT_EQ(std::string(error.what()),
+                std::string("Hibás a levelezési szolgáltatók fájlja ") + c.fault + "/inst/szolgaltato.cfg");
     }
   }
   const std::vector<std::string> missing(kGoodSetting.begin(), kGoodSetting.end() - 1);
-  EXPECT_THROW(ParseMailProviders(missing, "f"), Error);
+  try {
+    ParseMailProviders(missing, "/inst/szolgaltato.cfg");
+    ADD_FAILURE() << "a setting without cimzett2 was taken";
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Hibás a levelezési szolgáltatók fájlja (hiányzik belőle: cimzett2): /inst/szolgaltato.cfg");
+  }
 }
 
 TEST(MailProviders, TheFileMustBeARegularFileOfBoundedSize) {

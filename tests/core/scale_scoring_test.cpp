@@ -4,12 +4,15 @@
 
 #include "core/scale_scoring.h"
 #include "platform/text/errors.h"
+#include "platform/text/files.h"
 #include "platform/text/messages.h"
 #include "tests/core/scoring_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <iterator>
 
 namespace pellix::test {
 namespace {
@@ -195,6 +198,56 @@ TEST_F(ScaleScoring, FactorsUseTheRoundedBaseScore) {
   EXPECT_EQ(low.TScores, fx.scores.TScores);
   for (int k = 22; k <= 25; ++k)
     EXPECT_EQ(fx.scores.TScores[k], 50);
+}
+
+TEST(FactorWeights, EveryWeightIsTheFactorTablesValue) {
+  // The factor table, scale by scale: Stab, Extr, Konf, Rug.
+  struct Row {
+    const char* scale;
+    std::array<double, 4> weights;
+  };
+  const Row table[] = {
+      {"DO", {0.00737, 0.20462, -0.05718, -0.17669}},  {"CS", {0.02166, 0.08384, -0.09207, 0.16555}},
+      {"SY", {-0.01578, 0.21652, 0.0469, -0.14972}},   {"SP", {-0.08683, 0.1773, 0.04829, 0.0648}},
+      {"SA", {-0.09973, 0.21352, 0.06578, -0.07062}},  {"WB", {0.21351, -0.04535, -0.15747, 0.05208}},
+      {"AN", {-0.07788, -0.10339, 0.07486, -0.03032}}, {"RE", {0.04996, 0.01537, 0.28862, -0.10073}},
+      {"SO", {0.08954, -0.04103, 0.19329, 0.00641}},   {"SC", {0.20906, -0.11749, -0.01497, 0.10551}},
+      {"TO", {0.11065, -0.03067, -0.004, 0.23466}},    {"ES", {0.15635, 0.03918, -0.08303, 0.06828}},
+      {"GI", {0.18041, -0.01807, -0.03065, -0.08711}}, {"CM", {-0.07634, 0.06773, 0.40352, 0.00433}},
+      {"AC", {0.16505, 0.01396, 0.02996, -0.11117}},   {"AI", {-0.00071, -0.04243, 0.07266, 0.33053}},
+      {"IE", {0.11157, 0.08597, -0.10586, -0.05625}},  {"PY", {-0.03381, 0.11608, 0.07274, 0.08387}},
+      {"EM", {-0.05924, 0.14267, 0.15254, 0.05644}},   {"FX", {-0.04771, -0.06489, -0.04904, 0.31033}},
+      {"FE", {-0.10118, 0.01174, 0.44215, 0.01689}},
+  };
+  static_assert(std::size(table) == kBaseScaleCount);
+  for (int k = 1; k <= kBaseScaleCount; ++k) {
+    const Row& row = table[k - 1];
+    ASSERT_EQ(std::string(ScaleOrder()[static_cast<std::size_t>(k)]), row.scale);
+    for (int f = 0; f < 4; ++f)
+      EXPECT_EQ(FactorWeight(k, f), row.weights[static_cast<std::size_t>(f)])
+          << row.scale << " in " << ScaleOrder()[static_cast<std::size_t>(kFactorScales.first + f)];
+  }
+}
+
+TEST_F(ScaleScoring, ADataFileBeyondTheReadBoundIsTooLargeNotMissing) {
+  fx.WriteDataFiles();
+  // skala.txt whole, then empty lines up to one byte beyond the bound.
+  std::string keys = fx.folder.Read("skala.txt");
+  keys.resize(kDataFileLimit.maxBytes + 1, '\n');
+  fx.folder.Write("skala.txt", keys);
+  try {
+    ScoreScales(fx.record, fx.folder.path(), "2000", fx.scores);
+    ADD_FAILURE() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileError::Kind::TooLarge);
+    EXPECT_EQ(std::string(e.what()),
+              std::string(FileError::TooLarge(fx.folder / "skala.txt", kDataFileLimit.why).what()));
+  }
+  EXPECT_TRUE(sink.messages.empty());
+  // At the bound it is read.
+  keys.pop_back();
+  fx.folder.Write("skala.txt", keys);
+  EXPECT_EQ(ScoreScales(fx.record, fx.folder.path(), "2000", fx.scores), ScoringStatus::Done);
 }
 
 TEST_F(ScaleScoring, KeyLineMayGoOnOverALineEndAndTrailingEmptyLinesAreIgnored) {

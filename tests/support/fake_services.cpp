@@ -13,8 +13,18 @@ ui::MsgResult FakeServices::MessageBox(QWidget*, const QString& caption, const Q
     boxAnswers.pop_front();
     return answer;
   }
-  return buttons == ui::MsgButtons::Ok || buttons == ui::MsgButtons::OkCancel ? ui::MsgResult::Ok
-                                                                              : ui::MsgResult::Yes;
+  // What Enter gives.
+  switch (buttons) {
+  case ui::MsgButtons::Ok:
+  case ui::MsgButtons::OkCancel:
+    return ui::MsgResult::Ok;
+  case ui::MsgButtons::YesNoDefaultNo:
+    return ui::MsgResult::No;
+  case ui::MsgButtons::YesNo:
+  case ui::MsgButtons::YesNoCancel:
+    break;
+  }
+  return ui::MsgResult::Yes;
 }
 
 std::optional<QString> FakeServices::InputBox(QWidget*, const QString& caption, const QString& prompt,

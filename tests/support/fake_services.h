@@ -63,8 +63,8 @@ public:
   bool programEnded = false;
   QSize screenSize{1024, 768};
 
-  // Prepared answers, used first to last; when empty: Ok / Yes, cancelled
-  // input, no file chosen.
+  // Prepared answers, used first to last; when empty: what Enter gives (Ok,
+  // Yes, or No where it is the default), cancelled input, no file chosen.
   std::deque<ui::MsgResult> boxAnswers;
   std::deque<std::optional<QString>> inputAnswers;
   std::deque<QString> fileAnswers;

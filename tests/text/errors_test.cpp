@@ -19,10 +19,10 @@ TEST(ErrorTexts, CommonCausesAreNamedInWords) {
       {ENOENT, "File not found: /x/a.jb3"},
       {EACCES, "File access denied: /x/a.jb3"},
       {ENOSPC, "Disk full: /x/a.jb3"},
-      {ENAMETOOLONG, "I/O error 36 (File name too long): /x/a.jb3"},
-      {EDQUOT, "I/O error 122 (Disk quota exceeded): /x/a.jb3"},
-      {EISDIR, "I/O error 21 (Is a folder): /x/a.jb3"},
-      {EMFILE, "I/O error 24 (Too many open files): /x/a.jb3"},
+      {ENAMETOOLONG, "I/O error 36 (túl hosszú fájlnév): /x/a.jb3"},
+      {EDQUOT, "I/O error 122 (betelt a lemezkvóta): /x/a.jb3"},
+      {EISDIR, "I/O error 21 (ez egy mappa): /x/a.jb3"},
+      {EMFILE, "I/O error 24 (túl sok a megnyitott fájl): /x/a.jb3"},
       {EIO, "I/O error 5: /x/a.jb3"},
   };
   for (const auto& c : cases) {
@@ -31,7 +31,7 @@ TEST(ErrorTexts, CommonCausesAreNamedInWords) {
     EXPECT_EQ(error.path(), "/x/a.jb3");
   }
   EXPECT_EQ(std::string(FileError::InvalidName("/x/a:b.j3k").what()),
-            "I/O error 123 (Invalid file name): /x/a:b.j3k");
+            "I/O error 123 (érvénytelen fájlnév): /x/a:b.j3k");
   EXPECT_EQ(FileError::InvalidName("/x/a:b.j3k").code(), 123);
 }
 
@@ -42,7 +42,7 @@ TEST(ErrorTexts, ASaveUnderANameTooLongSaysSo) {
     ReplaceFileBytes(path, "x");
     FAIL() << "no error";
   } catch (const FileError& e) {
-    EXPECT_EQ(std::string(e.what()), "I/O error 36 (File name too long): " + path);
+    EXPECT_EQ(std::string(e.what()), "I/O error 36 (túl hosszú fájlnév): " + path);
   }
 }
 

@@ -123,7 +123,7 @@ TEST(Files, ReadersTakeOnlyRegularFilesUpToTheirLimit) {
     FAIL() << "no error";
   } catch (const FileError& e) {
     EXPECT_EQ(e.kind(), FileError::Kind::TooLarge);
-    EXPECT_EQ(std::string(e.what()), "File too large (at most 1000 bytes): " + dir / "big.dat");
+    EXPECT_EQ(std::string(e.what()), "Túl nagy fájl (at most 1000 bytes): " + dir / "big.dat");
   }
 }
 
@@ -240,7 +240,7 @@ TEST(Files, APlainFileNameStaysOneFileOfItsFolder) {
                             "a\tb", "a\x7F", "a\xC2\x85", "a\xFF"})
     EXPECT_FALSE(IsPlainFileName(other)) << other;
   EXPECT_EQ(FileError::InvalidName("/x/a:b.j3k").what(),
-            std::string("I/O error 123 (Invalid file name): /x/a:b.j3k"));
+            std::string("I/O error 123 (érvénytelen fájlnév): /x/a:b.j3k"));
 }
 
 TEST(Files, ExistingNamesAreFoundWithoutRegardToCase) {

@@ -180,6 +180,50 @@ TEST_F(LineViewerTest, TheWidestLineEndsWhereTheScrollBarEnds) {
   EXPECT_EQ(inked(end, image.width()), 0);
 }
 
+// A statistics file of one examinee a line, fields in columns: half a million
+// fields make a line 40 million pixels wide, beyond an int in 64ths of a pixel.
+TEST(LineViewerLongLineTest, AHalfMillionFieldLineScrollsToItsEnd) {
+  Fakes().Reset();
+  constexpr int kFields = 500000;
+  std::string wide;
+  wide.reserve(kFields * 3 + 8);
+  for (int field = 0; field < kFields; ++field)
+    wide += std::to_string(field % 100) + '\t';
+  wide += "vég";
+  LineViewer viewer;
+  viewer.resize(400, 300);
+  viewer.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  viewer.SetLines({"N\tk", wide, "utolsó"});
+  viewer.show();
+  Settle();
+
+  // The fields end at the tab stops, 80 pixels apart; then the last one and the margin.
+  const int content = kFields * 80 + viewer.fontMetrics().horizontalAdvance("vég") + 4;
+  QScrollBar* horizontal = viewer.horizontalScrollBar();
+  EXPECT_NEAR(horizontal->maximum() + horizontal->pageStep(), content, 2);
+
+  // The end of the long line brings its last field into sight at the right edge.
+  viewer.Select(LineViewer::Position{1, 0}, LineViewer::Position{1, 0});
+  QTest::keyClick(&viewer, Qt::Key_End, Qt::ShiftModifier);
+  Settle();
+  EXPECT_GE(horizontal->value(), horizontal->maximum() - 1);
+  const int length = static_cast<int>(QString::fromStdString(wide).size());
+  EXPECT_EQ(viewer.Cursor(), (LineViewer::Position{1, length}));
+  const QImage image = viewer.viewport()->grab().toImage();
+  const QColor base = viewer.palette().color(QPalette::Base);
+  const QColor highlight = viewer.palette().color(QPalette::Highlight);
+  const int top = 4 + viewer.fontMetrics().lineSpacing(); // the second line's band
+  int inked = 0;
+  for (int x = image.width() - 4 - viewer.fontMetrics().horizontalAdvance("vég"); x < image.width() - 4; ++x)
+    for (int y = top; y < top + viewer.fontMetrics().lineSpacing(); ++y)
+      inked += image.pixelColor(x, y) != base && image.pixelColor(x, y) != highlight;
+  EXPECT_GT(inked, 0);
+  // The characters there are the last field's, as a screen reader or a click finds them.
+  const QRect last = viewer.CharacterRect(LineViewer::Position{1, length - 1});
+  EXPECT_TRUE(viewer.viewport()->rect().contains(last.center()));
+  EXPECT_EQ(viewer.PositionAt(last.topLeft() + QPoint(1, 1)), (LineViewer::Position{1, length - 1}));
+}
+
 TEST_F(LineViewerTest, ScreenReadersReadTheTextAndMoveTheSelection) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&viewer);
   ASSERT_NE(accessible, nullptr);

@@ -133,17 +133,33 @@ TEST_F(MainRoad, AnswersOfAFailedSaveAreKeptAndThePersonalDataDialogSavesThem) {
   };
   QTest::mouseClick(In<QToolButton>(Main(), "SpeedButton1"), Qt::LeftButton); // "új Pellix"
   Fakes().boxes.clear();
+  Fakes().boxAnswers = {pellix::ui::MsgResult::Ok, pellix::ui::MsgResult::Yes};
   Main().findChild<QAction*>(QStringLiteral("vizsglatfzetbl1"))->trigger();
 
-  // The error box names the file, the question lets the examiner leave.
+  // The error box names the file, the question lets the examiner leave
+  // ("Igen"; Enter would stay).
   ASSERT_EQ(Fakes().boxes.size(), 2u);
   EXPECT_EQ(Fakes().boxes[0].text,
             QString::fromStdString("File not found: " + TheSession().Path("archivum/UT02.jb3")));
-  EXPECT_EQ(Fakes().boxes[1].buttons, pellix::ui::MsgButtons::YesNo);
+  EXPECT_EQ(Fakes().boxes[1].buttons, pellix::ui::MsgButtons::YesNoDefaultNo);
   EXPECT_FALSE(Windows().BevitelForm->isVisible());
   EXPECT_FALSE(Windows().HatterForm->isVisible());
   EXPECT_EQ(TheSession().Exam.Answers[1], kTrue);
   EXPECT_EQ(TheSession().Exam.Answers[2], kFalse);
+  EXPECT_EQ(TheSession().Exam.Answers[3], kTrue);
+
+  // A new examination, another record and quitting ask first; "Mégse" stays.
+  Fakes().boxes.clear();
+  Fakes().modalWindows.clear();
+  Fakes().boxAnswers.assign(3, pellix::ui::MsgResult::Cancel);
+  QTest::mouseClick(In<QToolButton>(Main(), "SpeedButton1"), Qt::LeftButton);
+  Main().findChild<QAction*>(QStringLiteral("megyit1"))->trigger();
+  Main().findChild<QAction*>(QStringLiteral("kilp1"))->trigger();
+  ASSERT_EQ(Fakes().boxes.size(), 3u);
+  EXPECT_TRUE(Fakes().boxes[1].text.contains(QStringLiteral("Egy jegyzőkönyv betöltése felülírja őket.")));
+  EXPECT_EQ(Fakes().boxes[2].buttons, pellix::ui::MsgButtons::YesNoCancel);
+  EXPECT_TRUE(Fakes().modalWindows.isEmpty());
+  EXPECT_TRUE(Main().isVisible());
   EXPECT_EQ(TheSession().Exam.Answers[3], kTrue);
 
   // With the folder back, closing the personal data saves the answers, even
@@ -153,6 +169,30 @@ TEST_F(MainRoad, AnswersOfAFailedSaveAreKeptAndThePersonalDataDialogSavesThem) {
   ASSERT_TRUE(install.program.Exists("archivum/UT02.jb3"));
   const auto lines = ReadTextLines(install.program / "archivum/UT02.jb3");
   EXPECT_EQ(lines.at(1).substr(0, 4), "1213");
+  EXPECT_FALSE(TheSession().AnswersUnsaved);
+
+  // Saved now: closing the personal data again neither writes nor scores.
+  std::filesystem::remove(install.program / "archivum/UT02.jb3");
+  std::filesystem::remove(install.program / "stat/_sum.dat");
+  Main().findChild<QAction*>(QStringLiteral("szemlyiadatok1"))->trigger();
+  EXPECT_FALSE(install.program.Exists("archivum/UT02.jb3"));
+  EXPECT_FALSE(install.program.Exists("stat/_sum.dat"));
+}
+
+TEST_F(MainRoad, QuittingWithUnsavedAnswersSavesThemWhenAskedTo) {
+  ASSERT_NO_FATAL_FAILURE(LogIn());
+  Session& session = TheSession();
+  session.Exam.ExamCode = "UT03";
+  session.CodeField = "UT03";
+  session.Exam.Answers[1] = kFalse;
+  session.AnswersUnsaved = true; // the answer window was left without them
+  Fakes().boxes.clear();
+  Main().findChild<QAction*>(QStringLiteral("kilp1"))->trigger(); // Enter: "Igen", save
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_TRUE(Fakes().boxes[0].text.contains(QStringLiteral("Kilépéskor elvesznek.")));
+  EXPECT_EQ(ReadTextLines(install.program / "archivum/UT03.jb3").at(1).substr(0, 2), "23");
+  EXPECT_FALSE(session.AnswersUnsaved);
+  EXPECT_FALSE(Main().isVisible());
 }
 
 } // namespace

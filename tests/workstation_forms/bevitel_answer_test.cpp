@@ -2,6 +2,7 @@
 // activation in both modes.
 
 #include "platform/ui/shape.h"
+#include "shared/utoteszt.h"
 #include "tests/workstation_forms/answer_entry_fixture.h"
 #include "workstation/forms/bevitel.h"
 
@@ -87,6 +88,25 @@ TEST_F(Answers, AHeldKeyActsOncePerPress) {
   EXPECT_EQ(session.Exam.Answers[2], kFalse);
   EXPECT_EQ(session.Exam.Answers[3], kTrue);
   EXPECT_EQ(session.CurrentItem, 4);
+}
+
+TEST_F(Answers, AKeyWhoseReleaseWasLostAnswersAtItsNextPressOnceTheWindowIsActivatedAgain) {
+  Open(true);
+  Press(Qt::Key_Left); // its release never reaches the program
+  ASSERT_EQ(session.CurrentItem, 2);
+  Press(Qt::Key_Left);
+  ASSERT_EQ(session.CurrentItem, 2);
+  // Moving to another window of the program and back is an activation.
+  forms.UtotesztForm->show();
+  forms.UtotesztForm->activateWindow();
+  Settle();
+  window().activateWindow();
+  Settle();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), 1000));
+  EXPECT_FALSE(Button("SpeedButton1")->isDown());
+  Press(Qt::Key_Left);
+  EXPECT_EQ(session.CurrentItem, 3);
+  EXPECT_EQ(session.Exam.Answers[2], kTrue);
 }
 
 TEST_F(Answers, ADisabledButtonsKeyKeepsItsFlag) {

@@ -84,7 +84,7 @@ TEST_F(Closing, AFailedSaveAsksAndStayingKeepsTheWindowAndThePostTestOpenOnTheSa
   ASSERT_EQ(Fakes().boxes.size(), 2u); // the error box and the question
   EXPECT_TRUE(Fakes().boxes[0].text.contains(QStringLiteral("TESZT1.jb3")))
       << Fakes().boxes[0].text.toStdString();
-  EXPECT_EQ(Fakes().boxes[1].buttons, pellix::ui::MsgButtons::YesNo);
+  EXPECT_EQ(Fakes().boxes[1].buttons, pellix::ui::MsgButtons::YesNoDefaultNo);
   EXPECT_FALSE(session.AnswersUnsaved);
 
   std::filesystem::create_directory(install.program / "archivum"); // a later close tries again
@@ -162,6 +162,36 @@ TEST_F(Closing, ComingBackFromItsOwnDialogsIsNoActivationSoTheNoticeDoesNotRetur
   window().activateWindow(); // the notice again, and again a refused password
   Settle();
   EXPECT_EQ(ModalCount("BefejezForm"), 2);
+  EXPECT_TRUE(window().isVisible());
+}
+
+// The window that takes the keyboard while a key is down gets its release;
+// coming back from it is no activation, and yet the key's next press acts.
+TEST_F(Closing, AKeyReleasedInAWindowThatTookTheKeyboardActsAtItsNextPress) {
+  PasswordAnswers({QStringLiteral("000000"), QStringLiteral("000000")});
+  onModal["BefejezForm"] = [](QDialog& notice) {
+    QTest::keyRelease(&notice, Qt::Key_Right); // the key that answered item 300
+    notice.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+  };
+  onModal["BevHelpForm"] = [](QDialog& help) {
+    QTest::keyRelease(&help, Qt::Key_Left);
+    help.close();
+  };
+  session.CurrentItem = 299;
+  Open(false);
+  Press(Qt::Key_Left); // 299, held while F1 shows the key help
+  Type(Qt::Key_F1);
+  EXPECT_FALSE(Button("SpeedButton1")->isDown());
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Left); // its first press after the help answers 299 again
+  ASSERT_EQ(session.CurrentItem, 300);
+  Press(Qt::Key_Right); // answers 300: the notice, its button, a wrong password
+  ASSERT_EQ(ModalCount("BefejezForm"), 1);
+  ASSERT_EQ(ModalCount("JelszoForm"), 1);
+  EXPECT_FALSE(Button("SpeedButton4")->isDown()); // not shown held: it was let go
+  Press(Qt::Key_Right);                           // the first press answers 300 again
+  EXPECT_EQ(ModalCount("BefejezForm"), 2);
+  EXPECT_EQ(ModalCount("JelszoForm"), 2);
   EXPECT_TRUE(window().isVisible());
 }
 

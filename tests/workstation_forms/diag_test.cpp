@@ -16,6 +16,9 @@
 #include "tests/support/window_helpers.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/diagram_pictures.h"
+#include "workstation/model/current_work.h"
+#include "workstation/model/record_file.h"
+#include "workstation/model/results.h"
 #include "workstation/model/session.h"
 
 #include <QAction>
@@ -28,7 +31,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace pellix::test {
 namespace {
@@ -352,6 +357,30 @@ TEST_F(DiagTest, TheMouseOverAPage1BarShowsItsRawScore) {
   EXPECT_EQ(hint->x(), 48);
   MoveOver(Find<QLabel>("Image1"));
   EXPECT_TRUE(hint->isHidden());
+}
+
+// The hint names the raw score of the examination it was shown for: showing
+// the window again, another examination and new scores hide it until the
+// mouse passes over a bar again.
+TEST_F(DiagTest, TheRawScoreHintGoesWithTheExaminationItWasShownFor) {
+  auto* hint = Find<QLabel>("Label1");
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"shown again",
+       [this] {
+         diag->CloseForm();
+         Show();
+       }},
+      {"another record opened", [this] { ReadRecord(S(), install.program / "archivum/MINTA02.jb3"); }},
+      {"a new examination", [this] { ResetExamination(S()); }},
+      {"scored again", [this] { ComputeResults(S()); }},
+  };
+  for (const auto& [what, change] : cases) {
+    Show();
+    MoveOver(Bar(27)); // Es
+    ASSERT_FALSE(hint->isHidden()) << what;
+    change();
+    EXPECT_TRUE(hint->isHidden()) << what;
+  }
 }
 
 TEST_F(DiagTest, AMemosMenuCopiesTheSelectionOrTheWholeText) {

@@ -149,13 +149,16 @@ TEST_F(Preview, AFileChosenByMouseOrKeyboardIsPreviewed) {
     EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("kódja: A1\nneve: Minta Anna\nkora: 34\nneme: nő\n"
                                                      "iskolázottsága: 12\n"));
     ASSERT_FALSE(picture->pixmap().isNull());
-    const qint64 shown = picture->pixmap().cacheKey();
-    // The next file by keyboard: its head; without a picture of its own the
-    // previous one stays.
+    // The next file by keyboard: its head, and no picture, since this
+    // person has none (never the picture of the person chosen before).
     QTest::keyClick(files, Qt::Key_Down);
     EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("kódja: XYZ\nneve: Teszt Elek\nkora: 51\nneme: férfi\n"
                                                      "iskolázottsága: 16\n"));
-    EXPECT_EQ(picture->pixmap().cacheKey(), shown);
+    EXPECT_TRUE(picture->pixmap().isNull());
+    // Back to the first by keyboard: her picture again.
+    QTest::keyClick(files, Qt::Key_Up);
+    EXPECT_FALSE(picture->pixmap().isNull());
+    QTest::keyClick(files, Qt::Key_Down);
     // A record saved meanwhile: the list is reread, the choice and the
     // preview stay.
     memo->setPlainText("unchanged");

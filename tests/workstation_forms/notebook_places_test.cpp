@@ -9,11 +9,13 @@
 #include "tests/workstation_forms/running_program.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <tuple>
 
 namespace pellix::test {
@@ -79,6 +81,18 @@ TEST_F(NotebookPlaces, TheDiagramsCopyGoesIntoTheNotebook) {
   EXPECT_EQ(ReadTextLines(install.program / "aktualis/notesz.txt"), expected);
   EXPECT_EQ(TheSession().Exam.Notebook, expected);
   diagrams->close();
+  // It is in the record: another person opened, then this one again (as
+  // after a restart), and the notebook window shows it.
+  Main().OpenRecord(install.program / "archivum/MINTA02.jb3");
+  Main().OpenRecord(install.program / "archivum/MINTA01.jb3");
+  std::vector<std::string> shown;
+  Fakes().onModal = [&](QDialog& dialog) {
+    if (dialog.objectName() == "NoteszForm")
+      shown = ui::MemoLines(*dialog.findChild<QPlainTextEdit*>("Memo1"));
+    dialog.reject();
+  };
+  Trigger("noteszcsakolvassra1");
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(NotebookPlaces, KRobotCollectsAndShowsTheNotebookWhoseClosingMovesTheGuide) {
@@ -108,6 +122,41 @@ TEST_F(NotebookPlaces, KRobotCollectsAndShowsTheNotebookWhoseClosingMovesTheGuid
   EXPECT_FALSE(TheSession().NotebookHtmlBlocks.empty());
   EXPECT_EQ(TheSession().WizardStep, 6);
   EXPECT_EQ(ui::MemoLines(*GuideMemo()), ReadTextLines(install.program / "help/h_wiz_6.txt"));
+}
+
+// Before the diagram window has chosen this person's pair texts the
+// collection appends nothing and says what to do first; after the diagrams
+// one run adds each text once.
+TEST_F(NotebookPlaces, KRobotBeforeTheDiagramsAppendsNothing) {
+  // The same person opened again: the personal data do not change, so the
+  // diagrams are not shown.
+  Main().OpenRecord(install.program / "archivum/MINTA01.jb3");
+  Fakes().Reset();
+  const std::string record = install.program / "archivum/MINTA01.jb3";
+  const std::string before = ReadFileBytes(record);
+  const auto notebook = TheSession().Exam.Notebook;
+  ASSERT_EQ(TheSession().PairHelpFile[1], "");
+  Main().findChild<QToolButton*>("SpeedButton9")->click();
+  auto* robot = Window<QDialog>("RobotForm");
+  robot->findChild<QCheckBox*>("CheckBox4")->setChecked(false); // appended to the notebook
+  robot->findChild<QPushButton*>("BitBtn1")->click();
+  ASSERT_EQ(Fakes().boxes.size(), 1u);
+  EXPECT_TRUE(Fakes().boxes[0].text.contains(QString::fromUtf8("Előbb nyisd meg a diagramokat")));
+  EXPECT_TRUE(robot->isVisible());
+  EXPECT_TRUE(Fakes().modalWindows.isEmpty());
+  EXPECT_EQ(TheSession().Exam.Notebook, notebook);
+  EXPECT_EQ(ReadFileBytes(record), before);
+
+  Trigger("profilsklkegyttjrsok1");
+  Window<QDialog>("DiagForm")->close();
+  Fakes().onModal = [](QDialog& dialog) { dialog.reject(); };
+  robot->findChild<QPushButton*>("BitBtn1")->click();
+  EXPECT_EQ(Fakes().modalWindows, QStringList{"NoteszForm"});
+  const auto added = ReadTextLines(install.program / "aktualis/notesz.txt");
+  ASSERT_GT(added.size(), notebook.size());
+  EXPECT_TRUE(std::equal(notebook.begin(), notebook.end(), added.begin()));
+  const std::string firstPair = ReadTextLines(TheSession().PairHelpFile[1]).at(0);
+  EXPECT_EQ(std::count(added.begin(), added.end(), firstPair), 1);
 }
 
 TEST_F(NotebookPlaces, TheHelpButtonsShowTheirTextsOverTheirWindows) {

@@ -100,20 +100,25 @@ TEST_F(TextWindows, TheNotebookShowsTheRecordsCaptionOrItsOwnAndAsksForItsHelp) 
   Run(form, [&](QPlainTextEdit&) { EXPECT_EQ(form.windowTitle(), "notesz: MINTA01"); });
 }
 
-TEST_F(TextWindows, TheClipboardsTextIsAppendedAndShownByAShownNotebook) {
+// The appended text is kept in the record at once, as the notebook's own
+// closing keeps what was typed.
+TEST_F(TextWindows, TheClipboardsTextIsAppendedKeptInTheRecordAndShownByAShownNotebook) {
   TNoteszForm form(S());
   Fakes().clipboardText = QString::fromUtf8("másolt szöveg");
   form.AppendClipboardToNotesz();
-  EXPECT_EQ(install.program.Read("aktualis/notesz.txt"),
-            "notesz: NB1\r\r\nels\xF5\r\nm\xE1solt sz\xF6veg\r\n\r\n");
-  EXPECT_FALSE(RecordWritten());
+  const std::vector<std::string> appended = {"notesz: NB1", "", "első", "másolt szöveg", ""};
+  EXPECT_EQ(ReadTextLines(install.program / "aktualis/notesz.txt"), appended);
+  ASSERT_TRUE(RecordWritten());
+  const auto record = ReadTextLines(install.program / "archivum/NB1.jb3");
+  EXPECT_EQ(std::vector<std::string>(record.end() - 5, record.end()), appended);
   Run(form, [&](QPlainTextEdit& memo) {
     Fakes().clipboardText = "tovabbi\nsor";
     form.AppendClipboardToNotesz();
     EXPECT_EQ(memo.toPlainText(),
               QString::fromUtf8("notesz: NB1\n\nelső\nmásolt szöveg\n\ntovabbi\nsor\n\n"));
   });
-  EXPECT_FALSE(RecordWritten()); // appended, not typed: the closing saves nothing
+  EXPECT_EQ(ReadTextLines(install.program / "archivum/NB1.jb3").back(), "");
+  EXPECT_EQ(ReadTextLines(install.program / "archivum/NB1.jb3").size(), record.size() + 3);
 }
 
 TEST_F(TextWindows, ClosingTheOpinionWithoutTypingRewritesItsFileButNotTheRecord) {

@@ -94,16 +94,16 @@ TEST_F(PersonalDataFlow, NewExaminationAsksForThePersonalDataAndWarnsForASampleR
 
 TEST_F(PersonalDataFlow, OpenRecordPreviewsAndOpensItWithItsPersonalDataOnTop) {
   QStringList preview;
-  bool pictureKept = false;
+  bool pictureShown = true;
   drive["MegnyitForm"] = [&](QDialog& dialog) {
     auto* files = In<pellix::ui::FileListBox>(dialog, "FileListBox1");
     auto* picture = In<QLabel>(dialog, "Image1");
     files->setCurrentItem(files->findItems("MINTA01.jb3", Qt::MatchExactly).value(0));
     ASSERT_FALSE(picture->pixmap().isNull());
-    const qint64 first = picture->pixmap().cacheKey();
+    // MINTA02 has no picture: the first person's is not shown beside it.
     files->setCurrentItem(files->findItems("MINTA02.jb3", Qt::MatchExactly).value(0));
     preview = In<QPlainTextEdit>(dialog, "Memo1")->toPlainText().split('\n');
-    pictureKept = picture->pixmap().cacheKey() == first;
+    pictureShown = !picture->pixmap().isNull();
     QTest::mouseClick(In<QPushButton>(dialog, "BitBtn2"), Qt::LeftButton);
     // The personal-data dialog was shown on top of this one, then it closed.
     EXPECT_FALSE(dialog.isVisible());
@@ -117,7 +117,7 @@ TEST_F(PersonalDataFlow, OpenRecordPreviewsAndOpensItWithItsPersonalDataOnTop) {
   EXPECT_EQ(Fakes().modalWindows, (QStringList{"MegnyitForm", "SzemAd", "DiagForm"}));
   EXPECT_EQ(preview.value(0), QString::fromUtf8("kódja: MINTA02"));
   EXPECT_EQ(preview.size(), 6); // five lines and the break after the last
-  EXPECT_TRUE(pictureKept);
+  EXPECT_FALSE(pictureShown);
   EXPECT_FALSE(markedAtOnce);
   EXPECT_EQ(TheSession().Exam.ExamCode, "MINTA02");
   EXPECT_FALSE(NoAnswersYet(TheSession().Exam));

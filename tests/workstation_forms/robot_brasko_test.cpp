@@ -122,7 +122,7 @@ TEST_F(Windows, ARunWithoutPairTextsStopsAndTheWindowStaysOpen) {
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(collected.count(), 0);
   ASSERT_EQ(Fakes().boxes.size(), 1u);
-  EXPECT_TRUE(Fakes().boxes[0].text.startsWith("File not found"));
+  EXPECT_EQ(Fakes().boxes[0].text.toStdString(), kPairTextsNotChosen);
   EXPECT_FALSE(install.program.Exists("archivum/R1.jb3"));
   form.CloseForm();
 }

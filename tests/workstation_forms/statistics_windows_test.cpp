@@ -437,7 +437,7 @@ TEST_F(GroupAttach, AResultThatCannotBeShownStillEmptiesTheList) {
   Fakes().Reset();
   Click(Dialog(), "BitBtn1");
   ASSERT_EQ(BoxTexts().size(), 1);
-  EXPECT_TRUE(BoxTexts()[0].startsWith("File too large")) << BoxTexts()[0].toStdString();
+  EXPECT_TRUE(BoxTexts()[0].startsWith(QString::fromUtf8("Túl nagy fájl ("))) << BoxTexts()[0].toStdString();
   // The line is in the target: the list goes, so that "&csatol" again adds none.
   EXPECT_EQ(List().count(), 0);
   Click(Dialog(), "BitBtn1");

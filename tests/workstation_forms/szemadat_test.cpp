@@ -364,6 +364,8 @@ TEST_F(SzemAdTest, TheDatePickerWritesTheRecordsDateForm) {
   EXPECT_EQ(Fakes().modalWindows.size(), 1);
   Fakes().onModal = [&](QDialog& dialog) {
     calendar->setSelectedDate(QDate(1999, 12, 31));
+    // The picker speaks Hungarian; the date it writes keeps its fixed form.
+    EXPECT_EQ(calendar->findChild<QToolButton*>("qt_calendar_monthbutton")->text(), "december");
     emit calendar->activated(calendar->selectedDate()); // a double-click on the day
     EXPECT_TRUE(dialog.isVisible());
     QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);

@@ -8,7 +8,9 @@
 #include "workstation/model/literature_collection.h"
 #include "workstation/model/record_file.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace pellix::test {
 namespace {
@@ -221,54 +223,130 @@ TEST_F(Collection, OnlyThePairsTicked) {
                                   PairTexts()}));
 }
 
-TEST_F(Collection, AMissingTextStopsTheRunWithTheLevelLineInAndTheRecordNotRewritten) {
-  session.Scores.TScores[1] = 65;
-  session.Scores.TScores[2] = 66; // its text is missing
-  session.Scores.TScores[3] = 67;
-  const std::string doText = Text("ferfi/magas/m_do.txt");
-  Text("ferfi/magas/m_sy.txt");
-  EXPECT_THROW(Run(), FileError);
-  EXPECT_EQ(NotebookFile(), Join({{"notesz: K7", "", "Az eredmények érvényessége:", "Wb rendben.",
-                                   "Gi rendben.", "Cm rendben.", "", "emelkedett érték: 65", ""},
-                                  TextLines(doText),
-                                  {"", "emelkedett érték: 66", ""}}));
-  EXPECT_EQ(session.NotebookHtmlBlocks,
-            Join({kHeadings, kAllRight, Block("Do", "Do: emelkedett érték: 65", doText, 1)}));
-  EXPECT_FALSE(folder.Exists("archivum/K7.jb3"));
-}
+// What the notebook, its file, its blocks and the record hold before a run.
+struct Before {
+  Lines notebook, file, blocks;
+  std::string record;
+};
 
-TEST_F(Collection, PairTextsNotChosenYetFailOnTheFirstPairAfterEverythingElse) {
-  session.PairHelpFile.fill({});
-  session.Scores.TScores[25] = 80;
-  const std::string rug = Text("h_rug.txt");
-  try {
-    Run();
-    ADD_FAILURE() << "ran without pair texts";
-  } catch (const FileError& error) {
-    EXPECT_EQ(std::string(error.what()),
-              "File not found: Do_Sy (the diagram window has chosen no pair text yet)");
+class StoppedCollection : public Collection {
+protected:
+  StoppedCollection() {
+    es = Text("ferfi/magas/m_es.txt");
+    folder.Write("aktualis/notesz.txt", "notesz: K7\r\r\nkor\xE1"
+                                        "bbi jegyzet\r\n");
+    session.Exam.Notebook = NotebookFile();
+    session.NotebookHtmlBlocks = {"earlier"};
+    WriteRecord(session, "K7"); // which scores the examination
+    session.Scores.TScores.fill(50);
+    session.Scores.TScores[12] = 75; // Es high: its text is copied first
+    before = Now();
   }
-  EXPECT_EQ(session.NotebookHtmlBlocks, Join({kHeadings,
-                                              kAllRight,
-                                              {kOthersHeading},
-                                              Block("rug", "rug: magas érték: 80", rug, 25),
-                                              {kPairsHeading}}));
-  EXPECT_FALSE(folder.Exists("archivum/K7.jb3"));
+  Before Now() const {
+    return {session.Exam.Notebook, NotebookFile(), session.NotebookHtmlBlocks,
+            folder.Read("archivum/K7.jb3")};
+  }
+  void ExpectUnchanged(const std::string& what) const {
+    const Before now = Now();
+    EXPECT_EQ(now.notebook, before.notebook) << what;
+    EXPECT_EQ(now.file, before.file) << what;
+    EXPECT_EQ(now.blocks, before.blocks) << what;
+    EXPECT_EQ(now.record, before.record) << what;
+  }
+  // How often the Es text's first line stands in the record.
+  long EsTextsInRecord() const {
+    const Lines notebook = RecordNotebook();
+    return std::count(notebook.begin(), notebook.end(), es.substr(5));
+  }
+
+  std::string es;
+  Before before;
+};
+
+// Whatever is missing, the run stops before its first text: nothing is
+// appended, the blocks and the record stay, and the message says what to do.
+TEST_F(StoppedCollection, SomethingMissingStopsTheRunBeforeItsFirstText) {
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt;
+    std::string messageStart;
+    std::string messageHas;
+  };
+  const Case cases[] = {
+      {"pair texts not chosen", [this] { session.PairHelpFile.fill({}); }, kPairTextsNotChosen, ""},
+      {"one pair text not chosen", [this] { session.PairHelpFile[6].clear(); }, kPairTextsNotChosen, ""},
+      {"a scale text missing after Es's", [this] { session.Scores.TScores[14] = 66; },
+       TextMissingMessage("").substr(0, 40), "ferfi/magas/m_cm.txt"},
+      {"a pair text missing", [this] { std::filesystem::remove(session.PairHelpFile[4]); },
+       TextMissingMessage("").substr(0, 40), "h_scto4.txt"},
+      {"the validity explanations missing",
+       [this] { std::filesystem::remove(folder / "help/h_ervenyes.txt"); },
+       TextMissingMessage("").substr(0, 40), "h_ervenyes.txt"},
+  };
+  for (const Case& c : cases) {
+    for (const bool startAnew : {true, false}) {
+      const auto pairs = session.PairHelpFile;
+      const auto scores = session.Scores.TScores;
+      folder.Write("help/h_ervenyes.txt", "magyar\xE1zat Wb\r\nmagyar\xE1zat Gi\r\nmagyar\xE1zat Cm\r\n");
+      Text("h_scto4.txt");
+      sink.messages.clear();
+      copied.clear();
+      c.breakIt();
+      EXPECT_FALSE(Run({true, true, true, startAnew})) << c.what;
+      ExpectUnchanged(c.what);
+      EXPECT_TRUE(copied.empty()) << c.what;
+      ASSERT_EQ(sink.messages.size(), 1u) << c.what;
+      EXPECT_EQ(sink.messages[0].rfind(c.messageStart, 0), 0u) << c.what << ": " << sink.messages[0];
+      EXPECT_NE(sink.messages[0].find(c.messageHas), std::string::npos) << c.what << ": " << sink.messages[0];
+      session.PairHelpFile = pairs;
+      session.Scores.TScores = scores;
+    }
+  }
 }
 
-TEST_F(Collection, MissingValidityExplanationsChangeNothing) {
-  std::filesystem::remove(folder / "help/h_ervenyes.txt");
-  session.NotebookHtmlBlocks = {"earlier"};
-  EXPECT_THROW(Run(), FileError);
-  EXPECT_EQ(session.NotebookHtmlBlocks, Lines{"earlier"});
-  EXPECT_FALSE(folder.Exists("aktualis/notesz.txt"));
+// The run that stopped for want of the pair texts, then the same run once
+// the diagrams have chosen them: the record holds Es's text once.
+TEST_F(StoppedCollection, ARunAfterAStoppedOneAddsItsTextsOnce) {
+  const auto pairs = session.PairHelpFile;
+  session.PairHelpFile.fill({});
+  EXPECT_FALSE(Run({true, true, true, false}));
+  EXPECT_EQ(EsTextsInRecord(), 0);
+  session.PairHelpFile = pairs;
+  EXPECT_TRUE(Run({true, true, true, false}));
+  EXPECT_EQ(EsTextsInRecord(), 1);
+  EXPECT_EQ(
+      NotebookFile(),
+      Join({{"notesz: K7", "", "korábbi jegyzet", "magas érték: 75", ""}, TextLines(es), {""}, PairTexts()}));
+  EXPECT_EQ(RecordNotebook(), NotebookFile());
+}
+
+// A record that cannot be written takes the texts out of the notebook again:
+// the error box's retry, once the record is writable, adds them once.
+TEST_F(StoppedCollection, ARecordThatCannotBeWrittenLeavesTheNotebookAsItWas) {
+  const std::string record = folder / "archivum/K7.jb3";
+  std::filesystem::permissions(record, std::filesystem::perms::owner_read);
+  for (const bool startAnew : {true, false}) {
+    EXPECT_THROW(Run({true, true, true, startAnew}), FileError);
+    ExpectUnchanged(startAnew ? "started anew" : "appended");
+  }
+  std::filesystem::permissions(record,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_TRUE(Run({true, true, true, false}));
+  EXPECT_EQ(EsTextsInRecord(), 1);
+  EXPECT_EQ(RecordNotebook(), NotebookFile());
+}
+
+TEST_F(Collection, TheValidityExplanationsMustBeThreeParagraphs) {
   folder.Write("help/h_ervenyes.txt", "csak egy sor\r\n");
+  session.NotebookHtmlBlocks = {"earlier"};
   try {
     Run();
     ADD_FAILURE() << "a file of one line ran";
   } catch (const Error& error) {
     EXPECT_NE(std::string(error.what()).find("h_ervenyes.txt"), std::string::npos) << error.what();
   }
+  EXPECT_EQ(session.NotebookHtmlBlocks, Lines{"earlier"});
+  EXPECT_FALSE(folder.Exists("aktualis/notesz.txt"));
 }
 
 // A new examination has no scores of its own (the reset leaves them 0): no

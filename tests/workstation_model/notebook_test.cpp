@@ -73,6 +73,56 @@ TEST_F(Notebook, AnAppendKeepsTheTextsOwnLinesAndAnEmptyTextAddsTheEmptyLineOnly
                                           "három hosszabb sor, amelyet semmi nem tör meg", "", ""}));
 }
 
+// Text sent into the notebook from outside is in the record at once: opening
+// another examination and this one again finds it there.
+TEST_F(Notebook, AnAppendFromOutsideIsKeptInTheRecord) {
+  folder.Write("aktualis/notesz.txt", "notesz: N1\r\r\n");
+  session.Exam.Notebook = {"notesz: N1", ""};
+  EXPECT_TRUE(AppendToNotebookInRecord(session, "a diagram sz\xC3\xB6vege"));
+  const Lines kept = {"notesz: N1", "", "a diagram szövege", ""};
+  EXPECT_EQ(session.Exam.Notebook, kept);
+  EXPECT_EQ(ReadTextLines(folder / "aktualis/notesz.txt"), kept);
+  WriteArchive("M2.jb3", RecordBytes("2 40 10 M\xE1sik", '1', {"M2", "<notesz=M2>", "m\xE1sik"}));
+  ReadRecord(session, folder / "archivum/M2.jb3");
+  ReadRecord(session, folder / "archivum/N1.jb3");
+  EXPECT_EQ(session.Exam.Notebook, kept);
+  EXPECT_EQ(ReadTextLines(folder / "aktualis/notesz.txt"), kept);
+}
+
+// Text that could not be kept enters nothing: without a code there is no
+// record (the message says what to do first); a record that cannot be
+// written leaves the notebook and its file as they were, and the retry once
+// it can adds the text once.
+TEST_F(Notebook, AnAppendThatCannotBeKeptInTheRecordEntersNothing) {
+  const std::string file = "notesz: N1\r\r\nr\xE9gi\r\n";
+  folder.Write("aktualis/notesz.txt", file);
+  session.Exam.Notebook = {"notesz: N1", "", "régi"};
+
+  session.Exam.ExamCode.clear();
+  session.CodeField.clear();
+  EXPECT_FALSE(AppendToNotebookInRecord(session, "sz\xC3\xB6veg"));
+  EXPECT_EQ(sink.messages, Lines{kNotebookNeedsCode});
+  EXPECT_EQ(folder.Read("aktualis/notesz.txt"), file);
+  EXPECT_EQ(session.Exam.Notebook, (Lines{"notesz: N1", "", "régi"}));
+  EXPECT_FALSE(folder.Exists("archivum/aktualis.jb3"));
+
+  session.Exam.ExamCode = "N1";
+  session.CodeField = "N1";
+  const std::string record = WriteArchive("N1.jb3", RecordBytes("1 30 8 x", '1', {"N1"}));
+  std::filesystem::permissions(record, std::filesystem::perms::owner_read);
+  EXPECT_THROW(AppendToNotebookInRecord(session, "sz\xC3\xB6veg"), FileError);
+  EXPECT_EQ(folder.Read("aktualis/notesz.txt"), file);
+  EXPECT_EQ(session.Exam.Notebook, (Lines{"notesz: N1", "", "régi"}));
+
+  std::filesystem::permissions(record,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_TRUE(AppendToNotebookInRecord(session, "sz\xC3\xB6veg"));
+  const Lines kept = {"notesz: N1", "", "régi", "szöveg", ""};
+  EXPECT_EQ(session.Exam.Notebook, kept);
+  ReadRecord(session, record);
+  EXPECT_EQ(session.Exam.Notebook, kept);
+}
+
 TEST_F(Notebook, LoadingTakesTheFileWhenItExistsAndKeepsTheTextOtherwise) {
   session.Exam.Notebook = {"eddigi"};
   session.Exam.Opinion = {"eddigi vélemény"};
@@ -162,7 +212,8 @@ TEST_F(Notebook, ARecordIsWrittenOnlyUpToTheSizeItIsReadBack) {
       ADD_FAILURE() << "no error";
     } catch (const FileError& e) {
       EXPECT_EQ(std::string(e.what()),
-                "File too large (a record is read up to 16 MB): " + folder / "archivum/N1.jb3");
+                "Túl nagy fájl (egy jegyzőkönyvből legfeljebb 16 MB-ot olvas a program): " +
+                    folder / "archivum/N1.jb3");
     }
     EXPECT_EQ(folder.Read("archivum/N1.jb3"), record);
     EXPECT_EQ(notebook ? session.Exam.Notebook : session.Exam.Opinion, huge);

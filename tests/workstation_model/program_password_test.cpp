@@ -68,16 +68,32 @@ TEST(ProgramPassword, BrokenFilesLoadNoPassword) {
   for (int i = 1; i <= 19; ++i)
     nineteen += "x\r\n";
   folder.Write("short.dat", nineteen);
-  EXPECT_THROW(LoadProgramPassword(folder / "short.dat"), Error);
+  try {
+    LoadProgramPassword(folder / "short.dat");
+    ADD_FAILURE() << "19 lines gave a password";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Hibás a jelszófájl (20-nál kevesebb sora van): " + folder / "short.dat");
+  }
 
-  const std::string badLines[] = {
-      "abcdefghijklmnopqrst",            // no character 21
-      "abcdefghijklmnopqrst0",           // an older form without digits
-      "abcdefghijklmnopqrstx123456",     // neither form
-      "abcdefghijklmnopqrst$2y$10$abcd", // a hash of another kind
+  const struct {
+    const char* line;
+    const char* fault;
+  } badLines[] = {
+      {"abcdefghijklmnopqrst", "a 20. sorában nincs 21. karakter"},
+      {"abcdefghijklmnopqrst0", "a 20. sorában 0 jegyű a jelszó"}, // an older form without digits
+      {"abcdefghijklmnopqrstx123456", "a 20. sorában ismeretlen a jelszó alakja"},
+      {"abcdefghijklmnopqrst$2y$10$abcd", "a 20. sorában ismeretlen a jelszó alakja"}, // another kind of hash
   };
-  for (const auto& line : badLines)
-    EXPECT_THROW(ParsePasswordLine(line, "standard.dat"), Error) << line;
+  for (const auto& c : badLines) {
+    try {
+      ParsePasswordLine(c.line, "/inst/standard.dat");
+      ADD_FAILURE() << c.line << ": accepted";
+    } catch (const Error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("Hibás a jelszófájl (") + c.fault + "): /inst/standard.dat");
+    }
+  }
 }
 
 TEST(ProgramPassword, OnlyHashesWithinTheProgramsOwnLimitsAreAccepted) {
@@ -99,9 +115,10 @@ TEST(ProgramPassword, OnlyHashesWithinTheProgramsOwnLimitsAreAccepted) {
       ParsePasswordLine("abcdefghijklmnopqrst" + entry + salt, "standard.dat");
       ADD_FAILURE() << entry << ": accepted";
     } catch (const Error& e) {
-      EXPECT_EQ(std::string(e.what()),
-                "Invalid password file (password hash in line 20 beyond the limits the program writes): "
-                "standard.dat")
+      EXPECT_EQ(
+          std::string(e.what()),
+          "Hibás a jelszófájl (a 20. sorában a jelszó lenyomata túllépi a program által írt határokat): "
+          "standard.dat")
           << entry;
     }
   }

@@ -261,11 +261,44 @@ TEST_F(RecordFile, EmptyNameAndStrayDigitsRoundTrip) {
   EXPECT_EQ(session.Exam.ExamineeName, "");
   EXPECT_EQ(session.Exam.Age, 40);
   EXPECT_FALSE(session.Exam.IsMale);
-  // Blanks after an answer line's digits are no answers.
-  std::string blanks = RecordBytes("1 30 8 x", '1', {"G"});
-  blanks.insert(blanks.find("\r\nG\r\n"), " \t");
-  ReadRecord(session, WriteArchive("G.jb3", blanks));
-  EXPECT_EQ(session.Exam.ExamCode, "G");
+}
+
+// An answer line gives its first 90 (30) characters; what follows them in the
+// line is passed over, and the lines after it are read as usual.
+TEST_F(RecordFile, AnswerLinesLongerThanTheirAnswersAreReadUpToThem) {
+  const std::vector<std::string> rest = {
+      "G", "<date=2003.05.12.>", "<vv=Minta Bela>", "<velem=G>", "velemeny", "<notesz=G>", "jo"};
+  const std::string plain = RecordBytes("1 30 8 x", '1', rest);
+  const std::size_t line2End = plain.find("\r\n") + 2 + 90;
+  const std::size_t line4End = line2End + 2 * 92;
+  const std::size_t line5End = plain.find("\r\nG\r\n");
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::string extra;
+  };
+  const Case cases[] = {{"blanks after line 5", line5End, " \t"},
+                        {"91 answers in line 2", line2End, "2"},
+                        {"301 answers", line5End, "2"},
+                        {"1,000 answers", line5End, std::string(700, '1')},
+                        {"a note after line 4", line4End, " megjegyzés; 3x"}};
+  for (const auto& c : cases) {
+    std::string bytes = plain;
+    bytes.insert(c.at, c.extra);
+    ReadRecord(session, WriteArchive("G.jb3", bytes));
+    EXPECT_EQ(session.Exam.ExamCode, "G") << c.what;
+    EXPECT_TRUE(std::all_of(session.Exam.Answers.begin() + 1, session.Exam.Answers.end(), [](std::uint8_t a) {
+      return a == 1;
+    })) << c.what;
+    EXPECT_EQ(session.Exam.ExamDate, "2003.05.12.") << c.what;
+    EXPECT_EQ(session.Exam.Examiner, "Minta Bela") << c.what;
+    EXPECT_EQ(session.Exam.Opinion, std::vector<std::string>{"velemeny"}) << c.what;
+    EXPECT_EQ(session.Exam.Notebook, std::vector<std::string>{"jo"}) << c.what;
+    // Saved again, the record holds its answers in lines of 90 (30).
+    session.CodeField = "G";
+    WriteRecord(session, "G");
+    EXPECT_EQ(ReadFileBytes(folder / "archivum/G.jb3", kRecordFileLimit), plain) << c.what;
+  }
 }
 
 TEST_F(RecordFile, EmptyCodeFieldSavesAsAktualis) {
@@ -310,24 +343,12 @@ TEST_F(RecordFile, BrokenRecordChangesNothing) {
   letter[20] = 'x';
   std::string shortLine = RecordBytes("1 30 8 x", '1', {"B"});
   shortLine.erase(shortLine.find("\r\n") + 2, 1);
-  // Answers beyond the line's 90 (30): 301 answers, 1,000 answers.
-  const std::string lines = RecordBytes("1 30 8 x", '1', {"B"});
-  const std::size_t line5End = lines.find("\r\nB\r\n");
-  std::string answers301 = lines;
-  answers301.insert(line5End, "2");
-  std::string answers1000 = lines;
-  answers1000.insert(line5End, std::string(700, '1'));
-  std::string line2Longer = lines;
-  line2Longer.insert(lines.find("\r\n") + 2 + 90, "1");
   struct Case {
     const char* what;
     std::string bytes;
   };
   const Case cases[] = {{"a letter in an answer line", letter},
                         {"a short answer line", shortLine},
-                        {"301 answers", answers301},
-                        {"1,000 answers", answers1000},
-                        {"91 answers in line 2", line2Longer},
                         {"a broken number in line 1", RecordBytes("1 3x 8 x", '1', {"B"})},
                         {"an empty file", ""},
                         {"only four answer lines", RecordBytes("1 30 8 x", '1', {}).substr(0, 290)}};
@@ -408,7 +429,8 @@ TEST_F(RecordFile, FilesThatAreNoRecordsAreRefusedNamingTheFile) {
   std::string hugeName = RecordBytes("1 30 8 ", '1', {"HUGE"});
   hugeName.insert(7, std::string(17u << 20, 'N')); // a 17 MB name in line 1
   WriteArchive("HUGE.jb3", hugeName);
-  const std::string tooLarge = "File too large (a record is read up to 16 MB): " + archive + "HUGE.jb3";
+  const std::string tooLarge =
+      "Túl nagy fájl (egy jegyzőkönyvből legfeljebb 16 MB-ot olvas a program): " + archive + "HUGE.jb3";
   struct Case {
     const char* file;
     std::string message;
@@ -466,6 +488,41 @@ TEST_F(RecordFile, WriteProtectedRecordIsRefusedUnchangedAndNotScored) {
   EXPECT_FALSE(folder.Exists("stat/_sum.dat"));
 }
 
+TEST_F(RecordFile, TheWriterAndTheReaderTakeARecordOfExactlyTheBoundAndNotOneByteMore) {
+  session.CodeField = "B";
+  session.Exam.ExamCode = "B";
+  session.Exam.Notebook = {""};
+  const std::size_t rest = Utf8ToCp1250(JoinLinesCrLf(RecordLines(session.Exam))).size();
+  const std::string filling(kRecordFileLimit.maxBytes - rest, 'j');
+  session.Exam.Notebook = {filling};
+  const std::string path = folder / "archivum/B.jb3";
+  WriteRecord(session, "B");
+  ASSERT_EQ(std::filesystem::file_size(path), kRecordFileLimit.maxBytes);
+  session.Exam.Notebook.clear();
+  ReadRecord(session, path);
+  EXPECT_EQ(session.Exam.Notebook, std::vector<std::string>{filling});
+
+  const std::string tooLarge = FileError::TooLarge(path, kRecordFileLimit.why).what();
+  const std::string atTheBound = folder.Read("archivum/B.jb3");
+  session.Exam.Notebook = {filling + "j"};
+  try {
+    WriteRecord(session, "B");
+    ADD_FAILURE() << "the writer took one byte more";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), tooLarge);
+  }
+  EXPECT_EQ(folder.Read("archivum/B.jb3"), atTheBound);
+  std::string oneMore = atTheBound;
+  oneMore.insert(oneMore.find(filling), "j");
+  folder.Write("archivum/B.jb3", oneMore);
+  try {
+    ReadRecord(session, path);
+    ADD_FAILURE() << "the reader took one byte more";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), tooLarge);
+  }
+}
+
 TEST_F(RecordFile, RecordThatCannotBeWrittenIsNotScored) {
   std::filesystem::remove_all(folder / "archivum");
   session.CodeField = "A";
@@ -490,7 +547,7 @@ TEST_F(RecordFile, ACodeThatIsNoPlainFileNameWritesNothing) {
       ADD_FAILURE() << code << ": no error";
     } catch (const FileError& e) {
       EXPECT_EQ(std::string(e.what()),
-                "I/O error 123 (Invalid file name): " + folder / ("inst/archivum/" + code + ".jb3"))
+                "I/O error 123 (érvénytelen fájlnév): " + folder / ("inst/archivum/" + code + ".jb3"))
           << code;
     }
   }

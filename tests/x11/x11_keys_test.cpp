@@ -119,6 +119,10 @@ TEST(X11Windows, ABookletTestAndTwoTestsAtTheComputerEachEndWithTheExaminersMain
   ExpectProbeUnderWindowManager(PELLIX_EXAMINER_TESTS_PROBE, kStepNamed);
 }
 
+TEST(X11Windows, TheFirstPressOfAKeyWhoseReleaseWentToTheNoticeAnswersAfterAWrongPassword) {
+  ExpectProbeUnderWindowManager(PELLIX_WRONG_PASSWORD_PROBE, kStepNamed);
+}
+
 TEST(X11Windows, FocusAndTheRightButtonMoveNoItemOfTheScaleItemsViewer) {
   ExpectProbeUnderWindowManager(PELLIX_VIEWER_CHOICE_PROBE, kStepNamed);
 }

@@ -40,15 +40,21 @@ void Key(const char* key, std::initializer_list<const char*> modifiers) {
   XFlush(display);
 }
 
-void KeyHeld(const char* key, int ms) {
+void KeyDown(const char* key) {
   Display* display = XDisplay();
   XTestFakeKeyEvent(display, Code(key), True, CurrentTime);
   XFlush(display);
-  QTimer::singleShot(ms, qApp, [key] {
-    Display* now = XDisplay();
-    XTestFakeKeyEvent(now, Code(key), False, CurrentTime);
-    XFlush(now);
-  });
+}
+
+void KeyUp(const char* key) {
+  Display* display = XDisplay();
+  XTestFakeKeyEvent(display, Code(key), False, CurrentTime);
+  XFlush(display);
+}
+
+void KeyHeld(const char* key, int ms) {
+  KeyDown(key);
+  QTimer::singleShot(ms, qApp, [key] { KeyUp(key); });
 }
 
 void KeyTimes(const char* key, int count) {

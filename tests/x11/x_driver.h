@@ -21,6 +21,9 @@ namespace pellix::xtest {
 // A key given by its X key symbol name ("Return", "Left", "a"), held
 // together with modifier key names ("Control_L", "Shift_L", "Alt_L").
 void Key(const char* key, std::initializer_list<const char*> modifiers = {});
+// A key pressed, and released by KeyUp: held while the program reacts.
+void KeyDown(const char* key);
+void KeyUp(const char* key);
 // A key pressed and released ms later, as a hand does it; returns at once.
 void KeyHeld(const char* key, int ms);
 // The same key pressed and released count times, at least 15 ms apart (a

@@ -60,10 +60,11 @@ bool TBevitelForm::SaveRecordOrLeaveUnsaved() {
   if (pellix::ui::RunGuarded([this] { pellix::WriteRecord(session_, session_.Exam.ExamCode); }))
     return true;
   // The error box has said why. Nothing typed may be lost, and the examiner
-  // must not be shut in: the answers stay in the open examination.
+  // must not be shut in: the answers stay in the open examination, marked
+  // unsaved. Enter stays.
   const auto answer = pellix::ui::Services().MessageBox(
-      this, pellix::ui::AppTitle(), QString::fromUtf8(kLeaveUnsavedQuestion), pellix::ui::MsgButtons::YesNo,
-      pellix::ui::MsgIcon::Warning);
+      this, pellix::ui::AppTitle(), QString::fromUtf8(kLeaveUnsavedQuestion),
+      pellix::ui::MsgButtons::YesNoDefaultNo, pellix::ui::MsgIcon::Warning);
   if (answer != pellix::ui::MsgResult::Yes)
     return false;
   session_.AnswersUnsaved = true;

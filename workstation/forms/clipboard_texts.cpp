@@ -5,7 +5,7 @@
 #include "workstation/model/notebook.h"
 
 void AppendClipboardToNotesz(pellix::Session& session) {
-  pellix::AppendToNotebook(session, pellix::ui::Services().ClipboardText().toStdString());
+  pellix::AppendToNotebookInRecord(session, pellix::ui::Services().ClipboardText().toStdString());
 }
 
 void CopyToClipboard(const std::string& text) {

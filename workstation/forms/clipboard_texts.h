@@ -11,9 +11,11 @@ struct Session;
 }
 
 // Appends the clipboard's text to aktualis/notesz.txt, its lines unchanged
-// followed by one empty line, and makes the file's lines the notebook (which
-// the notebook window shows when shown). The record is not rewritten: the
-// caller decides when it is saved. Throws FileError.
+// followed by one empty line, makes the file's lines the notebook (which the
+// notebook window shows when shown) and rewrites the record, so that the text
+// is kept with the examination (pellix::AppendToNotebookInRecord: nothing is
+// appended without a code, nor when the record cannot be written). Throws
+// FileError.
 void AppendClipboardToNotesz(pellix::Session& session);
 
 // Puts text on the clipboard, replacing what it held.

@@ -38,6 +38,12 @@ constexpr const char* kBackgrounds[] = {"pictures/p_diag.bmp", "pictures/p_diag2
 // Shape1..Shape15, the dots of the pairs 1..6 and their question marks.
 constexpr const char* kDotNames[] = {"", "Shape58", "Shape59", "Shape60", "Shape61", "Shape38", "Shape39"};
 
+// Another examination, or new scores of the open one: the raw-score hint
+// under the bars goes.
+constexpr std::array kHintHidingEvents = {pellix::ModelEvent::RecordLoaded,
+                                          pellix::ModelEvent::ExaminationReset,
+                                          pellix::ModelEvent::ExaminationScored};
+
 // The green question mark of a pair panel.
 QPixmap QuestionMarkPixmap(QSize size) {
   QPixmap pixmap(size);
@@ -75,6 +81,9 @@ TDiagForm::TDiagForm(pellix::Session& session, QWidget* parent) : Form(parent), 
   // FormCreate.
   style_ = DiagramStyle::ColouredBars;
   TabbedNotebook1->setCurrentIndex(0);
+
+  for (std::size_t i = 0; i < hintHiders_.size(); ++i)
+    hintHiders_[i] = session_.Events.Subscribe(kHintHidingEvents[i], [this] { Label1->hide(); });
 }
 
 QWidget* TDiagForm::AddPage(const QString& caption, const char* panelName, const char* imageName, QSize size,
@@ -237,6 +246,8 @@ void TDiagForm::FormShow() {
 }
 
 void TDiagForm::FormActivate() {
+  // No raw score of the examination drawn before stays under the bars.
+  Label1->hide();
   pellix::ComputeResults(session_);
   setWindowTitle(QString::fromStdString(pellix::DiagramCaption(session_.NormStandard)));
   pellix::RaiseLowScores(session_.Scores);

@@ -10,6 +10,7 @@
 #include "platform/ui/form.h"
 #include "workstation/model/diagram.h"
 #include "workstation/model/guide.h"
+#include "workstation/model/model_events.h"
 
 #include <QImage>
 
@@ -109,6 +110,9 @@ private:
   pellix::DiagramStyle style_ = pellix::DiagramStyle::ColouredBars;
   std::array<QImage, 3> pictures_;
   bool placed_ = false; // centred on the screen at the first showing
+  // The raw-score hint belongs to the examination and scores it was shown
+  // for: another examination, or new scores, hide it.
+  std::array<pellix::Subscription, 3> hintHiders_;
 
   QTabWidget* TabbedNotebook1 = nullptr;
   QPushButton* BitBtn1 = nullptr;

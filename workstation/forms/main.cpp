@@ -10,6 +10,7 @@
 #include "platform/ui/services.h"
 #include "shared/answer_entry_start.h"
 #include "shared/model/main_caption.h"
+#include "shared/unsaved_answers.h"
 #include "workstation/forms/work_area_picture.h"
 #include "workstation/model/current_work.h"
 #include "workstation/model/header_picture.h"
@@ -381,6 +382,12 @@ void TMainForm::OpenRecord(const std::string& path) {
 
 void TMainForm::ShowPersonalData() { emit personalDataRequested(); }
 
+bool TMainForm::MayStepPast(pellix::StepPastUnsavedAnswers step) {
+  return !session_.AnswersUnsaved || pellix::MayStepPastUnsavedAnswers(this, step, [this] {
+    return RunGuarded([this] { pellix::WriteRecord(session_, session_.Exam.ExamCode); });
+  });
+}
+
 void TMainForm::SetExamCaption() { setWindowTitle(ToQString(pellix::ExamCaption(session_.Exam))); }
 
 void TMainForm::EnablePersonalDataButtons() {
@@ -417,6 +424,9 @@ void TMainForm::HotKeyPressed() {
   // Neither an unknown user nor the examined person may reach the archive
   // export, which also ends the program.
   if (HotKeyNeedsPassword() && !(hotKeyPasswordPrompt_ && hotKeyPasswordPrompt_()))
+    return;
+  // The export loads records in place of the open examination and ends the program.
+  if (!MayStepPast(pellix::StepPastUnsavedAnswers::LoadRecords))
     return;
   emit exportRequested();
 }
@@ -469,12 +479,17 @@ void TMainForm::SpeedButton1Click() {
   // The new examination: fields reset, the personal data asked for, then the
   // notebook and opinion started with the code given there.
   // The reset's event makes the answer window show the reset answers.
+  if (!MayStepPast(pellix::StepPastUnsavedAnswers::NewExamination))
+    return;
   pellix::ResetExamination(session_);
   ShowPersonalData();
   pellix::StartCurrentWork(session_);
 }
 
-void TMainForm::megyit1Click() { emit openRecordRequested(); }
+void TMainForm::megyit1Click() {
+  if (MayStepPast(pellix::StepPastUnsavedAnswers::LoadRecords))
+    emit openRecordRequested();
+}
 
 void TMainForm::nyomtatsWinWorddel1Click() {
   ApplyGuideEvent(pellix::GuideEvent::WordHandOver);
@@ -522,12 +537,19 @@ void TMainForm::SpeedButton3Click() {
 void TMainForm::vizsglatVSZagpeltt1Click() {
   // The main window comes back when the examined person's exit is approved
   // with the password.
-  answerEntry_->Start(pellix::TestMode::AtComputer);
+  if (MayStepPast(pellix::StepPastUnsavedAnswers::Test))
+    answerEntry_->Start(pellix::TestMode::AtComputer);
 }
 
-void TMainForm::vizsglatfzetbl1Click() { answerEntry_->Start(pellix::TestMode::FromBooklet); }
+void TMainForm::vizsglatfzetbl1Click() {
+  if (MayStepPast(pellix::StepPastUnsavedAnswers::Test))
+    answerEntry_->Start(pellix::TestMode::FromBooklet);
+}
 
-void TMainForm::uttesztmegnemvlaszoltkrdsekptlsa1Click() { answerEntry_->Start(pellix::TestMode::PostTest); }
+void TMainForm::uttesztmegnemvlaszoltkrdsekptlsa1Click() {
+  if (MayStepPast(pellix::StepPastUnsavedAnswers::Test))
+    answerEntry_->Start(pellix::TestMode::PostTest);
+}
 
 void TMainForm::profilsklkegyttjrsok1Click() { emit diagramsRequested(); }
 
@@ -545,7 +567,11 @@ void TMainForm::BraskoOlvikkrse1Click() { emit interpretationGeneratorRequested(
 
 void TMainForm::aktulisjkvcsatolsa1Click() { emit statisticsRequested(); }
 
-void TMainForm::rgijkvekcsoportoscsatolsa1Click() { emit groupAttachRequested(); }
+void TMainForm::rgijkvekcsoportoscsatolsa1Click() {
+  // The group attach loads its records in place of the open examination.
+  if (MayStepPast(pellix::StepPastUnsavedAnswers::LoadRecords))
+    emit groupAttachRequested();
+}
 
 void TMainForm::SpeedButton12Click() {
   // As with the HTML document, a failed scoring shows no other examination's
@@ -567,6 +593,10 @@ void TMainForm::AzegyesJUBsklkjelentse1Click() { ShowBigHelp("help/h_jubsk.txt")
 void TMainForm::tmutataJUBprofilrtelmezshez1Click() { ShowBigHelp("help/h_utmut.txt"); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  if (!MayStepPast(pellix::StepPastUnsavedAnswers::Quit)) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
   // Closing the main window ends the program, whatever else is open.
   if (event->isAccepted())

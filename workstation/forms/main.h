@@ -30,6 +30,7 @@ class QWidget;
 namespace pellix {
 class AnswerEntryStart;
 struct Session;
+enum class StepPastUnsavedAnswers;
 namespace ui {
 class GlobalHotKey;
 }
@@ -120,6 +121,9 @@ private:
   std::array<QToolButton*, 8> PersonalDataButtons() const;
   std::array<QAction*, 4> ExaminationModeItems() const;
   void RunCreationSteps();
+  // Whether step may go on: at once while no answers are unsaved; otherwise
+  // after asking, and saving when asked to.
+  bool MayStepPast(pellix::StepPastUnsavedAnswers step);
 
   // Login and hot key.
   void Edit2Change();

@@ -120,12 +120,13 @@ void TMegnyitForm::FileListBox1Click() {
   // file whose preview is refused (too large, not a regular file) leaves this
   // note beside the error box that says why.
   Memo1->setPlainText(QString::fromUtf8(kNoPreview));
-  const QPixmap shown = Image1->pixmap();
   Image1->clear();
   const pellix::RecordPreview preview = pellix::PreviewRecord(path.toStdString(), session_.HeaderFolder);
   pellix::ui::SetMemoLines(*Memo1, preview.lines);
-  // Without a picture of its own the previous one stays.
-  Image1->setPixmap(preview.picture.empty() ? shown : QPixmap(ToQString(preview.picture)));
+  // Only the chosen person's own picture: a record without one shows none,
+  // never the picture of the record chosen before.
+  if (!preview.picture.empty())
+    Image1->setPixmap(QPixmap(ToQString(preview.picture)));
 }
 
 void TMegnyitForm::BitBtn1Click() {

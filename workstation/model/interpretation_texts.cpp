@@ -30,7 +30,7 @@ ValidityExplanations LoadValidityExplanations(const std::string& programFolder) 
   const std::vector<std::string> lines = ReadTextLines(path);
   ValidityExplanations texts;
   if (lines.size() < texts.size())
-    throw Error("Invalid validity explanations file (fewer than 3 lines): " + path);
+    throw Error("Hibás az érvényességi magyarázatok fájlja (3-nál kevesebb sora van): " + path);
   std::copy_n(lines.begin(), texts.size(), texts.begin());
   return texts;
 }

@@ -1,8 +1,11 @@
 #include "workstation/model/notebook.h"
 
 #include "platform/text/files.h"
+#include "platform/text/messages.h"
 #include "workstation/model/current_work.h"
 #include "workstation/model/record_file.h"
+
+#include <optional>
 
 namespace pellix {
 namespace {
@@ -35,12 +38,50 @@ GuideMove CloseOpinion(Session& session, const std::vector<std::string>& lines, 
   return MoveGuide(session.WizardStep, GuideEvent::OpinionClosed);
 }
 
-void AppendToNotebook(Session& session, const std::string& text) {
+void AppendLinesToNotebook(Session& session, const std::vector<std::string>& lines) {
   const std::string path = NotebookFile(session);
-  std::vector<std::string> lines = SplitLines(text);
-  lines.emplace_back();
   AppendToFile(path, JoinLinesCrLf(lines), Durability::Scratch);
   session.Exam.Notebook = ReadTextLines(path);
+}
+
+void AppendToNotebook(Session& session, const std::string& text) {
+  std::vector<std::string> lines = SplitLines(text);
+  lines.emplace_back();
+  AppendLinesToNotebook(session, lines);
+}
+
+void ChangeNotebookInRecord(Session& session, const std::function<void()>& change) {
+  const std::string path = NotebookFile(session);
+  const std::optional<std::string> file =
+      FileExists(path) ? std::optional<std::string>(ReadFileBytes(path)) : std::nullopt;
+  const std::vector<std::string> lines = session.Exam.Notebook;
+  bool written = false;
+  const Subscription watch = session.Events.Subscribe(ModelEvent::RecordWritten, [&] { written = true; });
+  try {
+    change();
+    WriteRecord(session, session.Exam.ExamCode);
+  } catch (...) {
+    if (!written) {
+      session.Exam.Notebook = lines;
+      // The file goes back only when it is no longer as it was.
+      if (!file) {
+        if (FileExists(path))
+          DeleteFile(path);
+      } else if (!FileExists(path) || ReadFileBytes(path) != *file) {
+        ReplaceFileBytes(path, *file);
+      }
+    }
+    throw;
+  }
+}
+
+bool AppendToNotebookInRecord(Session& session, const std::string& text) {
+  if (session.Exam.ExamCode.empty()) {
+    ShowMessage(kNotebookNeedsCode);
+    return false;
+  }
+  ChangeNotebookInRecord(session, [&] { AppendToNotebook(session, text); });
+  return true;
 }
 
 void AddNoteszHtmlBlock(std::vector<std::string>& blocks, const std::string& id, const std::string& title,

@@ -7,6 +7,7 @@
 #include "workstation/model/guide.h"
 #include "workstation/model/session.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,30 @@ GuideMove CloseOpinion(Session& session, const std::vector<std::string>& lines, 
 // lines unchanged, then one empty line; then the notebook takes the file's
 // lines. The record is not rewritten. Throws FileError.
 void AppendToNotebook(Session& session, const std::string& text);
+
+// Appends lines to aktualis/notesz.txt (created when missing), each followed
+// by CR LF, in one all-or-nothing append; then the notebook takes the file's
+// lines. Throws FileError.
+void AppendLinesToNotebook(Session& session, const std::vector<std::string>& lines);
+
+// Runs change, which writes aktualis/notesz.txt and gives the notebook its
+// new lines, then rewrites the record, so that what entered the notebook is
+// in the record, as after the notebook window's close. When change fails or
+// the record cannot be written, the notebook's file and lines are put back
+// as they were and the error is passed on: the text entered nothing, and a
+// retry adds it once. (A failure after the record was written keeps the new
+// notebook, which the record then holds.)
+void ChangeNotebookInRecord(Session& session, const std::function<void()>& change);
+
+// Shown instead of an append while the examination has no code.
+inline constexpr const char* kNotebookNeedsCode =
+    "A vizsgálatnak még nincs kódja, így jegyzőkönyve sincs, amely megőrizné a notesz szövegét. "
+    "Előbb adj kódot a vizsgálatnak a személyi adatoknál, aztán küldd újra a szöveget a noteszbe.";
+
+// AppendToNotebook, kept in the record (ChangeNotebookInRecord), and true.
+// An examination without a code has no record of its own, so its notebook
+// takes nothing: kNotebookNeedsCode is shown and the result is false.
+bool AppendToNotebookInRecord(Session& session, const std::string& text);
 
 // Appends one collapsible block to blocks, one entry a line of markup: the
 // anchor, the title underlined (its element of class Outline with the id),

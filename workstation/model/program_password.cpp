@@ -18,13 +18,13 @@ constexpr std::size_t kMaxPasswordDigits = 9;
 void InitSodium() {
   static const bool ready = sodium_init() >= 0;
   if (!ready)
-    throw Error("The password library could not be initialised");
+    throw Error("A jelszókezelő programkönyvtár nem indítható el.");
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 Error BadPasswordFile(const std::string& file, const std::string& what) {
-  return Error("Invalid password file (" + what + "): " + file);
+  return Error("Hibás a jelszófájl (" + what + "): " + file);
 }
 
 // Reads the decimal number that text begins with, and moves past it.
@@ -100,7 +100,7 @@ StoredPassword HashPassword(std::string_view password, HashCost cost) {
   if (crypto_pwhash_str(out, password.data(), password.size(),
                         interactive ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN,
                         interactive ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN) != 0)
-    throw Error("Out of memory while hashing the password");
+    throw Error("Nincs elég memória a jelszó lenyomatának elkészítéséhez.");
   return StoredPassword::FromHash(out);
 }
 
@@ -117,25 +117,25 @@ bool IsValidNewPassword(std::string_view text) {
 
 StoredPassword ParsePasswordLine(const std::string& line, const std::string& file) {
   if (CharCount(line) <= kPasswordLinePrefix)
-    throw BadPasswordFile(file, "line 20 has no character 21");
+    throw BadPasswordFile(file, "a 20. sorában nincs 21. karakter");
   const std::string entry = CharSub(line, kPasswordLinePrefix);
   if (IsDigit(entry[0])) {
     const auto count = static_cast<std::size_t>(entry[0] - '0');
     if (count == 0)
-      throw BadPasswordFile(file, "no password digits in line 20");
+      throw BadPasswordFile(file, "a 20. sorában 0 jegyű a jelszó");
     return StoredPassword::FromDigits(CharSub(entry, 1, count));
   }
   if (entry.compare(0, kHashPrefix.size(), kHashPrefix) != 0 || entry.size() >= crypto_pwhash_STRBYTES)
-    throw BadPasswordFile(file, "unknown password entry in line 20");
+    throw BadPasswordFile(file, "a 20. sorában ismeretlen a jelszó alakja");
   if (!HashWithinOwnLimits(entry))
-    throw BadPasswordFile(file, "password hash in line 20 beyond the limits the program writes");
+    throw BadPasswordFile(file, "a 20. sorában a jelszó lenyomata túllépi a program által írt határokat");
   return StoredPassword::FromHash(entry);
 }
 
 StoredPassword LoadProgramPassword(const std::string& standardDatPath) {
   const std::vector<std::string> lines = ReadTextLines(standardDatPath, kDataFileLimit);
   if (lines.size() < kPasswordLineNumber)
-    throw BadPasswordFile(standardDatPath, "fewer than 20 lines");
+    throw BadPasswordFile(standardDatPath, "20-nál kevesebb sora van");
   return ParsePasswordLine(lines[kPasswordLineNumber - 1], standardDatPath);
 }
 
@@ -148,7 +148,7 @@ bool PasswordChangeAllowed(const StoredPassword& current, std::string_view oldPa
 void SetPasswordLine(std::vector<std::string>& lines, const StoredPassword& newPassword,
                      const std::string& file) {
   if (lines.size() < kPasswordLineNumber)
-    throw BadPasswordFile(file, "fewer than 20 lines");
+    throw BadPasswordFile(file, "20-nál kevesebb sora van");
   std::string& line = lines[kPasswordLineNumber - 1];
   std::string prefix = CharSub(line, 0, kPasswordLinePrefix);
   prefix.append(kPasswordLinePrefix - CharCount(prefix), ' ');

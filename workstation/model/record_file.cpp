@@ -43,10 +43,7 @@ void ReadAnswers(TextReader& reader, std::array<std::uint8_t, kItemCount + 1>& a
         throw ConversionError();
       answers[item++] = static_cast<std::uint8_t>(c - '0');
     }
-    // More answers than the line holds (301 or 1,000 of them) would vanish
-    // at the next save: such a record is broken. Trailing blanks are no answers.
-    if (reader.ReadLineView().find_first_not_of(" \t") != std::string_view::npos)
-      throw ConversionError();
+    reader.SkipLine(); // characters beyond the line's answers are not read
   }
 }
 

@@ -41,9 +41,9 @@ struct RecordContent {
 
 // Parses a record's text (UTF-8, as decoded from the file); fileName gives
 // the code. A number in line 1 that is no number, and an answer line shorter
-// than its 90 (30) digits, longer (blanks aside) or holding another
-// character, throw ConversionError
-// (ReadRecord and PreviewRecord name the file in it).
+// than its 90 (30) digits or holding another character among them, throw
+// ConversionError (ReadRecord and PreviewRecord name the file in it). What an
+// answer line holds beyond its 90 (30) characters is passed over.
 // The opinion runs up to the next "velem" or "notesz" tag line, so opinion
 // lines beginning with "<" are kept.
 RecordContent ParseRecord(std::string text, const std::string& fileName);

@@ -169,9 +169,8 @@ bool IsStatisticsSumFile(const Session& session, const std::string& path) {
 }
 
 void AppendToBatchStatistics(Session& session, std::string_view text) {
+  // The scoring that gave the line loaded stat/_sum.dat into the batch.
   StatisticsBuffer& buffer = session.Batch->scoring.statistics;
-  if (!buffer.Loaded())
-    buffer.Load(StatisticsSumPath(session.ProgramFolder), StatisticsBuffer::Missing::Empty);
   std::vector<std::size_t>& appended = session.Batch->appendedStatisticsLines;
   const std::size_t before = buffer.Lines().size();
   buffer.AppendText(text);

@@ -58,8 +58,9 @@ std::string UnscoredRecordsMessage(const std::vector<std::string>& codes);
 // Whether path names stat/_sum.dat, whatever way it is written.
 bool IsStatisticsSumFile(const Session& session, const std::string& path);
 
-// Inside a batch: appends text of whole lines to the batch's stat/_sum.dat,
-// written when the batch ends, and left out of it when the batch fails.
+// Inside a batch, after a record was scored (which loaded the batch's
+// stat/_sum.dat): appends text of whole lines to it, written when the batch
+// ends, and left out of it when the batch fails.
 void AppendToBatchStatistics(Session& session, std::string_view text);
 
 } // namespace pellix

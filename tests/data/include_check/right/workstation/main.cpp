@@ -1,0 +1,4 @@
+#include "workstation/forms/window_fixture.h"
+#include "workstation/model/session.h"
+
+#include <QApplication>

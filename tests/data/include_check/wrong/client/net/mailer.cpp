@@ -1,0 +1,3 @@
+#include "client/model/mail.h"
+
+#include <QNetworkAccessManager>

@@ -1,0 +1,2 @@
+#include "workstation/forms/main.h"
+#include "workstation/model/session.h"
