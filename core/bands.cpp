@@ -29,8 +29,11 @@ std::string BandLabel(std::int32_t t, std::int32_t& BandScoreTotal) {
 
 std::string BandNumber(std::int32_t t) {
   const int band = BandOf(t);
-  if (band != 2)
-    return " " + std::to_string(band < 2 ? band + 1 : band + 3);
+  if (band != 2) {
+    std::string number(1, ' ');
+    number += std::to_string(band < 2 ? band + 1 : band + 3);
+    return number;
+  }
   // The middle band is split in three: 40..46, 47..53 and 54..60.
   return t > 53 ? " 5" : t > 46 ? " 4" : " 3";
 }

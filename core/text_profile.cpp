@@ -122,8 +122,11 @@ std::vector<std::string> TextProfileLines(const ScoringRecord& record, const Sco
   for (std::size_t first : {std::size_t{0}, std::size_t{3}})
     for (int r = 0; r < kGridLineCount; ++r) {
       std::string line;
-      for (std::size_t g = first; g < first + 3; ++g)
-        line += " " + FromU32(grids[g][r]) + " ";
+      for (std::size_t g = first; g < first + 3; ++g) {
+        line += ' ';
+        line += FromU32(grids[g][r]);
+        line += ' ';
+      }
       lines.push_back(line);
     }
   return lines;

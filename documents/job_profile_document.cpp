@@ -75,8 +75,9 @@ std::string JobProfileProperty(const JobProfileRow& row) {
   const std::string label = row.label;
   if (label == "9. Rugalmasság, eredetiség")
     return "Rugalmasság-eredetiség";
-  const std::u32string rest = ToU32(label.substr(label.find(' ') + 1));
-  return FromU32(std::u32string(1, ToUpperChar(rest.front())) + rest.substr(1));
+  std::u32string property = ToU32(label.substr(label.find(' ') + 1));
+  property.front() = ToUpperChar(property.front());
+  return FromU32(property);
 }
 
 std::string WriteVeluneHtml(const Examination& exam, const ScoreSet& scores, const DocumentInputs& inputs,

@@ -36,7 +36,10 @@ std::string TextBeforeSlash(std::string_view text) { return std::string(text.sub
 std::string BandInParens(std::string_view text) {
   const auto slash = text.rfind('/');
   const std::string_view band = slash == std::string_view::npos ? text : text.substr(slash + 1);
-  return "(" + std::string(band) + ")";
+  std::string parenthesised(1, '(');
+  parenthesised += band;
+  parenthesised += ')';
+  return parenthesised;
 }
 
 std::string WriteStrengthsHtml(const Examination& exam, const StrengthLists& lists,

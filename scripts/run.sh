@@ -17,7 +17,8 @@ if [ "${1:-}" = "--client" ]; then
   program=$build/client/pellix_k
 fi
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --run
+echo "Building pellix and pellix_k in $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DPELLIX_BUILD_TESTS=OFF -DPELLIX_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel --target pellix pellix_k

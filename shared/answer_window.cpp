@@ -3,6 +3,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/services.h"
 #include "platform/ui/shape.h"
+#include "platform/ui/shown_timer.h"
 #include "shared/item_text_view.h"
 #include "shared/model/item_texts.h"
 
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QToolButton>
 
 #include <utility>
@@ -142,10 +142,7 @@ void AnswerWindow::BuildControls(const QString& finishCaption) {
   SpeedButton8 =
       MakeButton(finishCaption, "SpeedButton8", QRect(620 - finishWidth, 362, finishWidth, 28), this);
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(kItemSlideMs);
-  Timer1->start();
+  Timer1 = new ui::ShownTimer(*this, "Timer1", kItemSlideMs, [this] { return itemLines_.Sliding(); });
 
   using ui::Guard;
   connect(SpeedButton1, &QToolButton::clicked, this, Guard([this] { SpeedButton1Click(); }));
@@ -199,6 +196,28 @@ void AnswerWindow::ApplyItemLines() {
     label->setText(QString::fromStdString(line.text));
     label->setGeometry(line.left, line.top, line.width, height);
   }
+  Timer1->Update();
+  NoteHiddenSlide();
+}
+
+void AnswerWindow::NoteHiddenSlide() {
+  if (!isVisible() && itemLines_.Sliding() && !hiddenSlide_.isValid())
+    hiddenSlide_.start();
+}
+
+void AnswerWindow::hideEvent(QHideEvent* event) {
+  Form::hideEvent(event);
+  NoteHiddenSlide();
+}
+
+void AnswerWindow::showEvent(QShowEvent* event) {
+  if (hiddenSlide_.isValid()) {
+    for (qint64 ticks = hiddenSlide_.elapsed() / kItemSlideMs; ticks > 0 && itemLines_.Tick(); --ticks) {
+    }
+    hiddenSlide_.invalidate();
+    ApplyItemLines();
+  }
+  Form::showEvent(event);
 }
 
 void AnswerWindow::Timer1Timer() {

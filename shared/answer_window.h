@@ -15,6 +15,8 @@
 #include "shared/model/answer_session.h"
 #include "shared/model/item_layout.h"
 
+#include <QElapsedTimer>
+
 #include <array>
 
 class QAbstractButton;
@@ -22,13 +24,13 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QListWidget;
-class QTimer;
 class QToolButton;
 
 namespace pellix {
 namespace ui {
 class Shape;
-}
+class ShownTimer;
+} // namespace ui
 
 class AnswerWindow : public ui::Form {
   Q_OBJECT
@@ -74,6 +76,8 @@ protected:
 
   void FormActivate() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
   bool BookletMode() const { return bookletMode_; }
   QLabel* HelpHintLabel() const { return Label4; }
@@ -81,6 +85,9 @@ protected:
 private:
   void BuildControls(const QString& finishCaption);
   void ApplyItemLines();
+  // The slide goes on while the window is hidden, without a timer: the ticks
+  // it would have made are made when the window is shown again.
+  void NoteHiddenSlide();
   void RecordAnswer(AnswerCode code, QAbstractButton* button);
   void SetEntryButtonsEnabled(bool enabled);
   void EnterEntryState();
@@ -120,6 +127,7 @@ private:
   bool browsing_ = false;
   KeyReleasedFlags keys_;
   ItemLines itemLines_;
+  QElapsedTimer hiddenSlide_; // since the hidden window's lines would have slid
 
   QFrame* Shape5 = nullptr;                          // the item box
   std::array<QLabel*, kItemLineCount> itemLabels_{}; // Label1, Label2, Label3
@@ -136,8 +144,8 @@ private:
   QToolButton* SpeedButton6 = nullptr;               // "böngészés"
   QToolButton* SpeedButton7 = nullptr;               // "bevitel"
   QButtonGroup* browseGroup_ = nullptr;
-  QLabel* Label4 = nullptr; // "Súgó (F1)"
-  QTimer* Timer1 = nullptr;
+  QLabel* Label4 = nullptr;         // "Súgó (F1)"
+  ui::ShownTimer* Timer1 = nullptr; // the slide, while the window is shown and a line slides
 };
 
 } // namespace pellix

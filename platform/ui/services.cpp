@@ -1,5 +1,8 @@
 #include "platform/ui/services.h"
 
+#include "platform/text/desktop_entry.h"
+#include "platform/text/errors.h"
+#include "platform/text/files.h"
 #include "platform/ui/toolkit_translation.h"
 
 #include <QApplication>
@@ -13,8 +16,10 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace pellix::ui {
@@ -39,6 +44,55 @@ private:
 };
 
 QWidget* ParentOrActive(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+
+constexpr int kMimeQueryMs = 5000;
+
+// The desktop entry (its file's path) that the desktop registers as the
+// default program for type, asked of xdg-mime as xdg-open asks it; empty when
+// it names none.
+QString RegisteredEntry(const QString& type) {
+  QProcess query;
+  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+  if (!query.waitForFinished(kMimeQueryMs)) {
+    query.kill();
+    query.waitForFinished();
+    return {};
+  }
+  if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+    return {};
+  const QString id =
+      QString::fromUtf8(query.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
+  if (!id.endsWith(QLatin1String(".desktop")) || id.contains(QLatin1Char('/')))
+    return {};
+  return QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+}
+
+// The command of the program registered for type or, where none is, for one
+// of the types it is directly a kind of (a Word template is a Word document).
+std::optional<QStringList> RegisteredCommand(const QString& file, const QString& type) {
+  QStringList types{type};
+  types += QMimeDatabase().mimeTypeForName(type).parentMimeTypes();
+  for (const QString& candidate : types) {
+    const QString entryPath = RegisteredEntry(candidate);
+    if (entryPath.isEmpty())
+      continue;
+    std::string entry;
+    try {
+      entry = ReadFileBytes(QFile::encodeName(entryPath).toStdString(), kDataFileLimit);
+    } catch (const FileError&) {
+      continue; // an entry that cannot be read names no program: the next type's, or the shell
+    }
+    const auto command =
+        DesktopEntryCommand(entry, QFile::encodeName(file).toStdString(), entryPath.toStdString());
+    if (!command)
+      continue;
+    QStringList arguments;
+    for (const std::string& argument : *command)
+      arguments << QString::fromStdString(argument);
+    return arguments;
+  }
+  return std::nullopt;
+}
 
 bool StaysOnTop(const QWidget& window) { return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
@@ -191,6 +245,13 @@ bool DesktopServices::ShellOpen(const QString& fileOrUrl) {
   const QUrl url =
       QFileInfo(fileOrUrl).isAbsolute() ? QUrl::fromLocalFile(fileOrUrl) : QUrl(fileOrUrl, QUrl::StrictMode);
   return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+bool DesktopServices::ShellOpenAs(const QString& file, const QString& mimeType) {
+  if (const std::optional<QStringList> command = RegisteredCommand(file, mimeType))
+    if (QProcess::startDetached(command->constFirst(), command->mid(1)))
+      return true;
+  return ShellOpen(file);
 }
 
 bool DesktopServices::StartProgram(const QString& program, const QString& argument) {

@@ -41,6 +41,12 @@ public:
 
   // Opens a file or URL with its default program. False when that failed.
   virtual bool ShellOpen(const QString& fileOrUrl) = 0;
+  // Opens a file of the given MIME type with the program the desktop
+  // registers for that type (or, where it names none, for the type it is a
+  // kind of), whatever its name's extension says; as ShellOpen where no
+  // program is registered or it does not start. For a file whose extension
+  // several types share (a Word template's .dot is also a Graphviz graph's).
+  virtual bool ShellOpenAs(const QString& file, const QString& mimeType) = 0;
   // Starts a program with one argument, without a shell. False when that failed.
   virtual bool StartProgram(const QString& program, const QString& argument) = 0;
 
@@ -69,6 +75,7 @@ public:
                        const QString& defaultSuffix) override;
   int ExecModal(QDialog& dialog) override;
   bool ShellOpen(const QString& fileOrUrl) override;
+  bool ShellOpenAs(const QString& file, const QString& mimeType) override;
   bool StartProgram(const QString& program, const QString& argument) override;
   QString ClipboardText() override;
   void SetClipboardText(const QString& text) override;

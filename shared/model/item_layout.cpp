@@ -112,6 +112,13 @@ bool ItemLines::Tick() {
   return moved;
 }
 
+bool ItemLines::Sliding() const {
+  for (int i = 0; i < LinesInUse(); ++i)
+    if (lines_[static_cast<std::size_t>(i)].top < FinalTop(i))
+      return true;
+  return false;
+}
+
 int ItemLines::LinesInUse() const {
   if (!lines_[2].text.empty())
     return 3;

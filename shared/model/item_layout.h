@@ -47,6 +47,8 @@ public:
   // One tick of the slide: each line in use above its place moves down 5
   // pixels, never past its place and never up. True when a line moved.
   bool Tick();
+  // Whether a line in use is still above its place: the slide has work.
+  bool Sliding() const;
 
   // 1 to 3, by the last label that holds text (one when all are empty).
   int LinesInUse() const;

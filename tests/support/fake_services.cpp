@@ -73,6 +73,11 @@ bool FakeServices::ShellOpen(const QString& fileOrUrl) {
   return shellSucceeds;
 }
 
+bool FakeServices::ShellOpenAs(const QString& file, const QString& mimeType) {
+  shellOpenedAs.emplace_back(file, mimeType);
+  return shellSucceeds;
+}
+
 bool FakeServices::StartProgram(const QString& program, const QString& argument) {
   programsStarted.emplace_back(program, argument);
   return shellSucceeds;

@@ -35,6 +35,7 @@ public:
                        const QString& defaultSuffix) override;
   int ExecModal(QDialog& dialog) override;
   bool ShellOpen(const QString& fileOrUrl) override;
+  bool ShellOpenAs(const QString& file, const QString& mimeType) override;
   bool StartProgram(const QString& program, const QString& argument) override;
   QString ClipboardText() override { return clipboardText; }
   void SetClipboardText(const QString& text) override { clipboardText = text; }
@@ -55,6 +56,7 @@ public:
   };
   std::vector<FileDialog> fileDialogs;
   QStringList shellOpened;
+  std::vector<std::pair<QString, QString>> shellOpenedAs; // file and MIME type
   std::vector<std::pair<QString, QString>> programsStarted;
   QStringList modalWindows; // objectName of each window run modally
   QString clipboardText;

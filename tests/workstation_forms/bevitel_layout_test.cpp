@@ -5,7 +5,9 @@
 #include "shared/model/item_texts.h"
 #include "tests/workstation_forms/answer_entry_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 namespace pellix::test {
@@ -99,6 +101,28 @@ TEST_F(ItemText, ResetItemLabelTopsLetsTheLinesSlideDownFrom60) {
   EXPECT_EQ(Tops(), (std::array<int, 3>{70, 70, 70}));
   Tick(10);
   EXPECT_EQ(Tops(), (std::array<int, 3>{70, 95, 120}));
+}
+
+// The slide wakes the program only while lines move on screen; what it would
+// have done while the window was hidden is done when the window comes back.
+TEST_F(ItemText, TheSlideTimerRunsOnlyWhileShownLinesSlideAndAHiddenSlideGoesOnWhenShown) {
+  auto* timer = Find<QTimer>("Timer1");
+  ItemWithLines(3);
+  window().ResetItemLabelTops();
+  EXPECT_FALSE(timer->isActive()); // hidden
+  QTest::qWait(250);               // two ticks' time and more
+  window().show();
+  QApplication::processEvents();
+  EXPECT_GE(Tops()[2], 70); // slid on meanwhile
+  EXPECT_TRUE(timer->isActive());
+  Tick(12);
+  EXPECT_EQ(Tops(), (std::array<int, 3>{70, 95, 120}));
+  QApplication::processEvents();
+  EXPECT_FALSE(timer->isActive()); // at their places
+  window().ResetItemLabelTops();
+  EXPECT_TRUE(timer->isActive());
+  window().hide();
+  EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(ItemText, AFourthLineIsNotShown) {

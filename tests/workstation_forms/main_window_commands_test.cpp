@@ -242,6 +242,28 @@ TEST_F(MainWindowCommands, TheGuideButtonTheStepTextsAndTheBlinking) {
   EXPECT_TRUE(GuideMemo()->isHidden());
 }
 
+// The guide's timer wakes the program only while a caption blinks or waits
+// to be restored, and only while the main window is shown.
+TEST_F(MainWindowCommands, TheGuidesTimerRunsOnlyWhileACaptionBlinksOrWaitsToBeRestored) {
+  auto* timer = Main().findChild<QTimer*>("Timer1");
+  QToolButton* guide = Button("SpeedButton11");
+  EXPECT_FALSE(timer->isActive()); // the guide is off
+  QTest::mouseClick(guide, Qt::LeftButton);
+  EXPECT_TRUE(timer->isActive());
+  Main().hide(); // a test at the computer
+  EXPECT_FALSE(timer->isActive());
+  Main().show();
+  EXPECT_TRUE(timer->isActive());
+  Tick();
+  EXPECT_EQ(Button("SpeedButton1")->text(), "");
+  QTest::mouseClick(guide, Qt::LeftButton); // off, with the caption blank
+  EXPECT_TRUE(timer->isActive());
+  Tick();
+  EXPECT_EQ(Button("SpeedButton1")->text(), "új Pellix");
+  QApplication::processEvents();
+  EXPECT_FALSE(timer->isActive());
+}
+
 TEST_F(MainWindowCommands, TheHiddenItemSavesTheGuideText) {
   std::remove((install.program / "help/h_wiz_5.txt").c_str());
   QTest::mouseClick(Button("SpeedButton11"), Qt::LeftButton);

@@ -218,6 +218,27 @@ TEST_F(SzemAdTest, CancellingWithTheCodeOfAnotherRecordWarnsFirst) {
   EXPECT_EQ(session.Exam.ExamCode, "KV01X");
 }
 
+// The mark's timer wakes the program only while the shown dialog has a mark
+// to show or to hide.
+TEST_F(SzemAdTest, TheMarksTimerRunsOnlyWhileTheShownDialogHasAMark) {
+  auto* timer = Find<QTimer>("Timer1");
+  EXPECT_FALSE(timer->isActive()); // created, not shown
+  Open();
+  EXPECT_FALSE(timer->isActive()); // no record's code
+  QTest::keyClicks(Code(), "KV01");
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_TRUE(MarkShown());
+  QTest::keyClicks(Code(), "X");
+  EXPECT_TRUE(timer->isActive()); // the next tick hides the mark
+  EXPECT_FALSE(MarkShown());
+  QApplication::processEvents();
+  EXPECT_FALSE(timer->isActive());
+  QTest::keyClick(Code(), Qt::Key_Backspace);
+  EXPECT_TRUE(timer->isActive());
+  szemAd.hide();
+  EXPECT_FALSE(timer->isActive());
+}
+
 TEST_F(SzemAdTest, ALoadedRecordIsNeverMarkedAtOnce) {
   session.Exam.ExamCode = "kv01";
   session.Exam.ExamineeName = "Minta Anna";

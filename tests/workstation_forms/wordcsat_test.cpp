@@ -124,7 +124,10 @@ TEST_F(HandOverTest, IndulhatAWordProposesThePathOpensTheTemplateAndCloses) {
     ShowWord();
     QTest::mouseClick(In<QPushButton>(word, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(Fakes().clipboardText, QString::fromStdString(folder / c.proposed));
-    EXPECT_EQ(Fakes().shellOpened, QStringList{QString::fromStdString(folder / "aktualis/aktualis.dot")});
+    // Opened as a Word template, not by its extension, which Graphviz shares.
+    EXPECT_EQ(Fakes().shellOpenedAs, (std::vector<std::pair<QString, QString>>{
+                                         {QString::fromStdString(folder / "aktualis/aktualis.dot"),
+                                          "application/msword-template"}}));
     EXPECT_FALSE(word.isVisible());
     if (c.existingDocument)
       std::remove((folder / "doc/" + c.existingDocument).c_str());
@@ -145,7 +148,8 @@ TEST_F(HandOverTest, IndulhatAWordWritesTheCopiesTheTemplateLinksBeforeOpeningIt
   EXPECT_EQ(folder.Read("aktualis/Akt_Diag.rtf").find("\\pict\\dibitmap0\\picw600\\pich398\\picwgoal9071"),
             29u);
   EXPECT_TRUE(folder.Exists("aktualis/Akt_Di_2.rtf"));
-  EXPECT_EQ(Fakes().shellOpened, QStringList{QString::fromStdString(folder / "aktualis/aktualis.dot")});
+  ASSERT_EQ(Fakes().shellOpenedAs.size(), 1u);
+  EXPECT_EQ(Fakes().shellOpenedAs[0].first, QString::fromStdString(folder / "aktualis/aktualis.dot"));
   EXPECT_FALSE(word.isVisible());
 
   // Copies that cannot be written: the error box names the file, the
@@ -156,7 +160,7 @@ TEST_F(HandOverTest, IndulhatAWordWritesTheCopiesTheTemplateLinksBeforeOpeningIt
   QTest::mouseClick(In<QPushButton>(word, "BitBtn1"), Qt::LeftButton);
   ASSERT_EQ(Fakes().boxes.size(), 1u);
   EXPECT_NE(Fakes().boxes[0].text.indexOf("Akt_Diag.bmp"), -1);
-  EXPECT_TRUE(Fakes().shellOpened.isEmpty());
+  EXPECT_TRUE(Fakes().shellOpenedAs.empty());
   EXPECT_TRUE(word.isVisible());
   EXPECT_FALSE(folder.Exists("aktualis/Akt_Di_2.rtf")) << "no copy of an earlier hand-over stays";
 }
@@ -217,7 +221,7 @@ TEST_F(HandOverTest, BezarEndsTheGuideThenCloses) {
   EXPECT_EQ(moves[0].button, pellix::GuideMove::Button::Keep);
   EXPECT_TRUE(visibleWhenMoved);
   EXPECT_FALSE(word.isVisible());
-  EXPECT_TRUE(Fakes().shellOpened.isEmpty());
+  EXPECT_TRUE(Fakes().shellOpenedAs.empty());
   // The close box leaves the guide alone.
   session.WizardStep = 4;
   ShowWord();

@@ -4,8 +4,9 @@
 // a test at the computer only with the program password; closing the window
 // saves the record (which scores it), closes the background window and moves
 // the guide on or shows the diagrams. When the save fails, the examiner may
-// stay on the item or leave without saving: the answers stay in the open
-// examination, and the personal-data dialog's close saves them. The windows
+// stay on the item (Enter) or leave without saving: the answers stay in the
+// open examination, marked unsaved, and the personal-data dialog's close, or
+// the main window before a step past them, saves them. The windows
 // it opens are asked for with the signals below, which the wiring in
 // forms.cpp connects.
 

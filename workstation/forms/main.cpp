@@ -8,6 +8,7 @@
 #include "platform/ui/memo_lines.h"
 #include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
+#include "platform/ui/shown_timer.h"
 #include "shared/answer_entry_start.h"
 #include "shared/model/main_caption.h"
 #include "shared/unsaved_answers.h"
@@ -34,9 +35,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using pellix::ui::Guard;
 using pellix::ui::RunGuarded;
@@ -63,11 +65,10 @@ TMainForm::TMainForm(pellix::Session& session, QWidget* parent)
   BuildMenus();
   UpdateCommands(); // none until the login
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(500);
+  // The guide's blinking, while the tool bar is shown and a caption blinks
+  // or waits to be restored.
+  Timer1 = new pellix::ui::ShownTimer(*this, "Timer1", 500, [this] { return GuideBlinks(); });
   connect(Timer1, &QTimer::timeout, this, Guard([this] { Timer1Timer(); }));
-  Timer1->start();
 
   hotKey_ = new pellix::ui::GlobalHotKey(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10),
                                          [this] { HotKeyPressed(); });
@@ -353,6 +354,7 @@ void TMainForm::Edit2Change() {
   Panel1->show();
   Panel2->show();
   UpdateCommands();
+  Timer1->Update();
 }
 
 void TMainForm::UpdateCommands() {
@@ -448,11 +450,24 @@ void TMainForm::ShowGuideMove(const pellix::GuideMove& move) {
     SpeedButton11->setChecked(move.button == pellix::GuideMove::Button::Pressed);
   if (move.showStep)
     ShowWizardStep();
+  Timer1->Update();
 }
 
 void TMainForm::ShowWizardStep() { pellix::ui::SetMemoLines(*Memo1, pellix::LoadGuideStep(session_)); }
 
 void TMainForm::SpeedButton11Click() { ApplyGuideEvent(pellix::GuideEvent::GuideButton); }
+
+bool TMainForm::GuideBlinks() const {
+  if (Panel1->isHidden())
+    return false; // before the login nothing of it is shown
+  const auto& steps = pellix::GuideBlink::kEntrySteps;
+  if (std::find(steps.begin(), steps.end(), session_.WizardStep) != steps.end())
+    return true;
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    if (blink_.IsBlank(i))
+      return true; // restored at the next tick
+  return false;
+}
 
 void TMainForm::Timer1Timer() {
   // The buttons of the guide's entries, in the order of GuideBlink::kEntrySteps.

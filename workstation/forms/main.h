@@ -23,7 +23,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QTimer;
 class QToolButton;
 class QWidget;
 
@@ -33,7 +32,8 @@ struct Session;
 enum class StepPastUnsavedAnswers;
 namespace ui {
 class GlobalHotKey;
-}
+class ShownTimer;
+} // namespace ui
 } // namespace pellix
 
 class TMainForm : public QMainWindow {
@@ -136,6 +136,9 @@ private:
 
   // The guide.
   void SpeedButton11Click();
+  // Whether the guide's timer has work: the tool bar is shown and the step
+  // has a button to blink, or a caption is still blank.
+  bool GuideBlinks() const;
   void Timer1Timer();
 
   // Commands (menu item, tool button and pop-up item alike).
@@ -218,6 +221,6 @@ private:
   QAction* VSZagpeltt1 = nullptr;
   QAction* fzetbl1 = nullptr;
 
-  QTimer* Timer1 = nullptr;
+  pellix::ui::ShownTimer* Timer1 = nullptr;
   pellix::ui::GlobalHotKey* hotKey_ = nullptr;
 };

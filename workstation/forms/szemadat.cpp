@@ -5,6 +5,7 @@
 #include "platform/ui/qstring_conversion.h"
 #include "platform/ui/services.h"
 #include "platform/ui/shape.h"
+#include "platform/ui/shown_timer.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/upper_case_validator.h"
 #include "shared/personal_data_boxes.h"
@@ -24,7 +25,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -91,11 +91,12 @@ TSzemAd::TSzemAd(pellix::Session& session, QWidget* parent) : Form(parent), sess
     }
   });
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(100);
+  // The mark blinks while the dialog is shown and a flag asks for it; one
+  // tick more hides it.
+  Timer1 = new pellix::ui::ShownTimer(*this, "Timer1", 100, [this] {
+    return flags_.CodeExists || flags_.CodeWarningShown || !Shape99->isHidden();
+  });
   connect(Timer1, &QTimer::timeout, this, Guard([this] { Timer1Timer(); }));
-  Timer1->start();
 }
 
 void TSzemAd::BuildControls() {
@@ -201,6 +202,7 @@ void TSzemAd::FormShow() {
   // A code is marked as naming a record only after it was edited here.
   flags_.CodeExists = false;
   flags_.CodeWarningShown = false;
+  Timer1->Update();
   Edit1->setFocus();
 }
 
@@ -209,6 +211,7 @@ void TSzemAd::FormShow() {
 void TSzemAd::Edit1Change() {
   session_.CodeField = Edit1->text().toStdString();
   const auto forbidden = pellix::CheckCode(session_, flags_, session_.CodeField);
+  Timer1->Update();
   if (!forbidden)
     return;
   pellix::ui::ShowMessageBox(ToQString(pellix::CodeCheckWarning(*forbidden)));
@@ -290,8 +293,10 @@ void TSzemAd::BitBtn1Click() {
   if (Edit1->text().isEmpty()) {
     // The mark blinks while the warning is open.
     flags_.CodeWarningShown = true;
+    Timer1->Update();
     emit codeRequiredWarningRequested();
     flags_.CodeWarningShown = false;
+    Timer1->Update();
     return;
   }
   // A code that names a record gets the overwrite warning in the close query.

@@ -18,13 +18,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class QToolButton;
 
 namespace pellix {
 struct Session;
 namespace ui {
 class Shape;
+class ShownTimer;
 class SpinEdit;
 } // namespace ui
 } // namespace pellix
@@ -107,5 +107,5 @@ private:
   QPushButton* BitBtn7 = nullptr;
   QPushButton* BitBtn3 = nullptr;
   QPushButton* BitBtn1 = nullptr;
-  QTimer* Timer1 = nullptr;
+  pellix::ui::ShownTimer* Timer1 = nullptr;
 };

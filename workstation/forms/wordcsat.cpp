@@ -82,7 +82,8 @@ void TWordCsatForm::BitBtn1Click() {
   // template is not opened.
   pellix::WriteHandOverCopies(session_);
   // Whether a program opened the template is not examined.
-  Services().ShellOpen(ToQString(pellix::HandOverTemplate(session_)));
+  Services().ShellOpenAs(ToQString(pellix::HandOverTemplate(session_)),
+                         QString::fromLatin1(pellix::kHandOverTemplateType));
   CloseForm();
 }
 

@@ -14,8 +14,10 @@ namespace {
 std::string KeyString(int scale, KeyDirection direction, std::vector<int> items) {
   std::sort(items.begin(), items.end());
   std::string key = KeyLabel(scale, direction);
-  for (int item : items)
-    key += "," + std::to_string(item);
+  for (int item : items) {
+    key += ',';
+    key += std::to_string(item);
+  }
   return key;
 }
 

@@ -14,6 +14,10 @@ namespace pellix {
 
 // ProgramFolder + "aktualis/aktualis.dot", as named on disk.
 std::string HandOverTemplate(const Session& session);
+// What the template is, for the desktop to open it with the program
+// registered for Word templates: its extension alone is also a Graphviz
+// graph's, which a desktop that goes by the name opens in no word processor.
+inline constexpr const char* kHandOverTemplateType = "application/msword-template";
 // ProgramFolder + "doc/" + ExamCode + ".doc" ("doc/.doc" with no code), as
 // named on disk when such a document exists. The program only proposes it.
 std::string ProposedDocumentPath(const Session& session);
