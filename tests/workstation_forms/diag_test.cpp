@@ -383,6 +383,33 @@ TEST_F(DiagTest, TheRawScoreHintGoesWithTheExaminationItWasShownFor) {
   }
 }
 
+// A pair memo holds the text of the quadrant of the person it was asked for,
+// a page 2 memo the text of that person's level: another examination hides
+// them (new scores of the same one keep them, as the Part's activation does).
+TEST_F(DiagTest, TheHelpMemosGoWithTheExaminationTheyWereShownFor) {
+  auto* memo2 = Find<QPlainTextEdit>("Memo2");
+  auto* memo3 = Find<QPlainTextEdit>("Memo3");
+  const auto showMemos = [&] {
+    diag->CloseForm();
+    Show(); // activated: drawn for the examination open now
+    Press(Bar(1));
+    Press(Find<ui::Shape>("Shape58"));
+    ASSERT_FALSE(memo2->isHidden());
+    ASSERT_FALSE(memo3->isHidden());
+  };
+  showMemos();
+  ComputeResults(S());
+  EXPECT_FALSE(memo2->isHidden());
+  EXPECT_FALSE(memo3->isHidden());
+  ReadRecord(S(), install.program / "archivum/MINTA02.jb3");
+  EXPECT_TRUE(memo2->isHidden());
+  EXPECT_TRUE(memo3->isHidden());
+  showMemos();
+  ResetExamination(S());
+  EXPECT_TRUE(memo2->isHidden());
+  EXPECT_TRUE(memo3->isHidden());
+}
+
 TEST_F(DiagTest, AMemosMenuCopiesTheSelectionOrTheWholeText) {
   Show();
   Press(Bar(16));

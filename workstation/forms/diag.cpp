@@ -38,12 +38,6 @@ constexpr const char* kBackgrounds[] = {"pictures/p_diag.bmp", "pictures/p_diag2
 // Shape1..Shape15, the dots of the pairs 1..6 and their question marks.
 constexpr const char* kDotNames[] = {"", "Shape58", "Shape59", "Shape60", "Shape61", "Shape38", "Shape39"};
 
-// Another examination, or new scores of the open one: the raw-score hint
-// under the bars goes.
-constexpr std::array kHintHidingEvents = {pellix::ModelEvent::RecordLoaded,
-                                          pellix::ModelEvent::ExaminationReset,
-                                          pellix::ModelEvent::ExaminationScored};
-
 // The green question mark of a pair panel.
 QPixmap QuestionMarkPixmap(QSize size) {
   QPixmap pixmap(size);
@@ -82,8 +76,17 @@ TDiagForm::TDiagForm(pellix::Session& session, QWidget* parent) : Form(parent), 
   style_ = DiagramStyle::ColouredBars;
   TabbedNotebook1->setCurrentIndex(0);
 
-  for (std::size_t i = 0; i < hintHiders_.size(); ++i)
-    hintHiders_[i] = session_.Events.Subscribe(kHintHidingEvents[i], [this] { Label1->hide(); });
+  // The hint and the memos show the examination they were asked for: another
+  // examination hides them all, new scores of the same one the hint.
+  const auto forget = [this] {
+    for (QWidget* shown : std::initializer_list<QWidget*>{Label1, Memo1, Memo2, Memo3})
+      shown->hide();
+  };
+  examinationShown_ = {
+      session_.Events.Subscribe(pellix::ModelEvent::RecordLoaded, forget),
+      session_.Events.Subscribe(pellix::ModelEvent::ExaminationReset, forget),
+      session_.Events.Subscribe(pellix::ModelEvent::ExaminationScored, [this] { Label1->hide(); }),
+  };
 }
 
 QWidget* TDiagForm::AddPage(const QString& caption, const char* panelName, const char* imageName, QSize size,

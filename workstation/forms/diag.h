@@ -110,9 +110,9 @@ private:
   pellix::DiagramStyle style_ = pellix::DiagramStyle::ColouredBars;
   std::array<QImage, 3> pictures_;
   bool placed_ = false; // centred on the screen at the first showing
-  // The raw-score hint belongs to the examination and scores it was shown
-  // for: another examination, or new scores, hide it.
-  std::array<pellix::Subscription, 3> hintHiders_;
+  // The raw-score hint and the help memos belong to the examination they
+  // were shown for.
+  std::array<pellix::Subscription, 3> examinationShown_;
 
   QTabWidget* TabbedNotebook1 = nullptr;
   QPushButton* BitBtn1 = nullptr;
