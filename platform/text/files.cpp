@@ -495,6 +495,39 @@ void DeleteFile(const std::string& path) {
     throw FileError::FromErrno(errno, path);
 }
 
+std::vector<std::string> FolderEntries(const std::string& folder, EntryKind kind,
+                                       const std::function<bool(std::string_view name)>& wanted) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir)
+    return names;
+  const unsigned char asked = kind == EntryKind::File ? DT_REG : DT_DIR;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == ".." || !wanted(name))
+      continue;
+    const auto path = [&] {
+      return folder + (folder.empty() || folder.ends_with('/') ? "" : "/") + std::string(name);
+    };
+    unsigned char type = entry->d_type;
+    struct stat st {};
+    if (type == DT_UNKNOWN)
+      type = ::lstat(path().c_str(), &st) != 0 ? DT_UNKNOWN
+             : S_ISLNK(st.st_mode)             ? DT_LNK
+             : S_ISREG(st.st_mode)             ? DT_REG
+             : S_ISDIR(st.st_mode)             ? DT_DIR
+                                               : DT_UNKNOWN;
+    // A link counts as a folder or a file by what it leads to; a link that
+    // leads nowhere is left out.
+    if (type == DT_LNK)
+      type = ::stat(path().c_str(), &st) != 0 ? DT_UNKNOWN : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+    if (type == asked)
+      names.emplace_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
 void RenameFile(const std::string& from, const std::string& to) {
   if (::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) != 0)
     throw FileError::FromErrno(errno, from);

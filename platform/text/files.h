@@ -3,6 +3,7 @@
 // safe replacement through a temporary file, appends, and the look-up of an
 // existing file without regard to letter case. Failures throw FileError.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,18 @@ void AppendFileBytes(const std::string& path, std::string_view bytes,
                      Durability durability = Durability::Synced);
 void DeleteFile(const std::string& path);
 void RenameFile(const std::string& from, const std::string& to);
+
+// The names of folder's entries (never "." or "..") that wanted accepts and
+// that are regular files or folders as asked, in the folder's own order. A
+// link counts by what it leads to: a folder, else a file (as the toolkit's
+// file lists count a link to a device); a link that leads nowhere, and a
+// device, pipe or socket itself, is neither. The folder is read in one pass: only a name that
+// wanted accepts and whose kind the folder does not tell (a link, a file
+// system that tells no kinds) is looked up, so a folder of thousands of
+// records costs no look-up a record. A folder that cannot be read has none.
+enum class EntryKind { File, Folder };
+std::vector<std::string> FolderEntries(const std::string& folder, EntryKind kind,
+                                       const std::function<bool(std::string_view name)>& wanted);
 
 // Lines of a text: CR LF, a lone CR and a lone LF each end a line.
 std::vector<std::string> SplitLines(std::string_view text);

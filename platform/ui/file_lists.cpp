@@ -11,6 +11,10 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace pellix::ui {
 namespace {
@@ -48,6 +52,60 @@ public:
     return QStyledItemDelegate::sizeHint(option, longest);
   }
 };
+
+// Whether name matches mask, letter case ignored: "*" stands for any run of
+// characters, "?" for one character.
+bool MatchesMask(QStringView name, QStringView mask) {
+  const auto same = [](QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); };
+  qsizetype n = 0, m = 0;
+  qsizetype star = -1, resume = 0; // the last "*" and where its run would end
+  while (n < name.size()) {
+    if (m < mask.size() && mask[m] == QLatin1Char('*')) {
+      star = m++;
+      resume = n;
+    } else if (m < mask.size() && (mask[m] == QLatin1Char('?') || same(mask[m], name[n]))) {
+      ++n;
+      ++m;
+    } else if (star >= 0) {
+      m = star + 1; // the "*" takes one character more
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == QLatin1Char('*'))
+    ++m;
+  return m == mask.size();
+}
+
+// The entries of folder of one kind that are not hidden and that wanted
+// accepts, in the order of a folder list that ignores letter case: by their
+// lower-case form, names alike in it in the folder's order. The folder is read
+// in one pass, and only an entry that it does not tell the kind of is looked up.
+QStringList ListedEntries(const QString& folder, EntryKind kind,
+                          const std::function<bool(const QString&)>& wanted = {}) {
+  const auto decoded = [](std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  };
+  const std::vector<std::string> names =
+      FolderEntries(folder.toStdString(), kind, [&](std::string_view name) {
+        // Hidden entries (the program's own temporary files among them) are not listed.
+        return !name.starts_with('.') && (!wanted || wanted(decoded(name)));
+      });
+  std::vector<std::pair<QString, QString>> keyed; // lower case, name
+  keyed.reserve(names.size());
+  for (const std::string& name : names) {
+    QString entry = decoded(name);
+    keyed.emplace_back(entry.toLower(), std::move(entry));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList listed;
+  listed.reserve(static_cast<qsizetype>(keyed.size()));
+  for (auto& entry : keyed)
+    listed << std::move(entry.second);
+  return listed;
+}
 
 } // namespace
 
@@ -141,14 +199,11 @@ void DirectoryListBox::Fill() {
     add(part, path, level++);
   }
   setCurrentRow(count() - 1);
-  QDir dir(directory_);
-  // The filter lets a link to a device (/dev/zero) through as a folder:
-  // only what is a folder once its links are followed is listed.
-  const QFileInfoList subs =
-      dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QFileInfo& sub : subs)
-    if (sub.isDir())
-      add(sub.fileName(), dir.filePath(sub.fileName()), level);
+  // Only what is a folder once its links are followed is listed (not a link
+  // to a device such as /dev/zero).
+  const QDir dir(directory_);
+  for (const QString& sub : ListedEntries(directory_, EntryKind::Folder))
+    add(sub, dir.filePath(sub), level);
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) { UseUniformRows(*this); }
@@ -185,11 +240,8 @@ void FileListBox::Update() {
   clear();
   if (directory_.isEmpty())
     return;
-  QDir dir(directory_);
-  dir.setNameFilters({mask_});
-  dir.setFilter(QDir::Files);
-  dir.setSorting(QDir::Name | QDir::IgnoreCase);
-  addItems(dir.entryList());
+  addItems(ListedEntries(directory_, EntryKind::File,
+                         [this](const QString& name) { return MatchesMask(name, mask_); }));
   if (!chosen.isEmpty()) {
     const auto found = findItems(chosen, Qt::MatchExactly);
     if (!found.isEmpty())

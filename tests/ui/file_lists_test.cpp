@@ -5,9 +5,13 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_helpers.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 namespace pellix::ui {
 namespace {
@@ -74,6 +78,41 @@ TEST_F(FileLists, AListReadWhenShownReadsItsFolderAtEveryShowingWithoutASignal) 
   EXPECT_EQ(files.count(), 8);
   EXPECT_EQ(files.FileName(), QString::fromStdString(folder / "b.jb3"));
   EXPECT_EQ(chosen.count(), 0);
+}
+
+// The lists read their folder in one pass without a look-up per entry: they
+// show what the toolkit's own folder listing shows, in its order.
+TEST_F(FileLists, TheListsShowWhatTheToolkitsFolderListingShows) {
+  for (const char* name : {"B.JB3", "ab.Jb3", "_x.jb3", ".rejtett.jb3", ".pellix-save-1-abcdef", "árvíz.jb3",
+                           "jb3", "a.jb3.bak", "x.jb3x", "noext"})
+    folder.Write(name, "");
+  for (const char* sub : {"Mappa", "almappa", ".rejtett", "z.jb3"})
+    folder.MakeFolder(sub);
+  const std::string dir = folder.path();
+  std::filesystem::create_symlink(dir + "a.jb3", dir + "link.jb3");
+  std::filesystem::create_symlink(dir + "nincs.jb3", dir + "broken.jb3");
+  std::filesystem::create_symlink(dir + "Mappa", dir + "mappalink");
+  std::filesystem::create_symlink("/dev/null", dir + "device.jb3");
+  ::mkfifo((dir + "fifo.jb3").c_str(), 0600);
+
+  const QString path = QString::fromStdString(dir);
+  for (const QString& mask : {QStringLiteral("*.jb3"), QStringLiteral("*"), QStringLiteral("?.jb3")}) {
+    files.SetMask(mask);
+    files.SetDirectory(path);
+    QDir expected(path, mask, QDir::Name | QDir::IgnoreCase, QDir::Files);
+    QStringList shown;
+    for (int row = 0; row < files.count(); ++row)
+      shown << files.item(row)->text();
+    EXPECT_EQ(shown, expected.entryList()) << mask.toStdString();
+  }
+
+  DirectoryListBox folders;
+  folders.SetDirectory(path);
+  QStringList subs;
+  for (int row = 0; row < folders.count(); ++row)
+    if (folders.item(row)->data(Qt::UserRole).toString().startsWith(path))
+      subs << folders.item(row)->text().trimmed();
+  EXPECT_EQ(subs, (QStringList{"almappa", "Mappa", "mappalink", "z.jb3"}));
 }
 
 TEST_F(FileLists, EveryRowIsAsWideAsTheLongest) {
