@@ -5,6 +5,7 @@
 #include "shared/hatter.h"
 #include "shared/utoteszt.h"
 #include "tests/support/fake_services.h"
+#include "tests/workstation_forms/command_requests.h"
 #include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/bevitel.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace pellix::test {
@@ -107,6 +109,31 @@ TEST_F(TestCommands, AtTheComputerHidesTheMainWindowUntilThePasswordBringsItBack
   // With the main window, what the test hid came back.
   EXPECT_TRUE(Windows().DiagForm->isVisible());
   EXPECT_TRUE(Windows().SkMutatForm->isVisible());
+}
+
+TEST_F(TestCommands, WhileTheTestAtTheComputerHoldsTheMainWindowNoCommandRuns) {
+  Main().EnablePersonalDataButtons();
+  CommandRequests requests;
+  QStringList modalsAsked;
+  Fakes().onModal = [&](QDialog& dialog) {
+    if (dialog.objectName() == QStringLiteral("BevitelForm")) {
+      const qsizetype before = Fakes().modalWindows.size();
+      requests = AskForEveryCommand(Main());
+      modalsAsked = Fakes().modalWindows.mid(before);
+      Windows().BevitelForm->CloseForm();
+    } else if (dialog.objectName() == QStringLiteral("JelszoForm")) {
+      dialog.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"))->setText(QString::fromLatin1(kTestPassword));
+      dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    }
+  };
+  Trigger("vizsglatVSZagpeltt1");
+  EXPECT_FALSE(requests.asked.isEmpty());
+  EXPECT_TRUE(requests.ran.isEmpty()) << requests.ran.join(", ").toStdString();
+  EXPECT_TRUE(modalsAsked.isEmpty()) << modalsAsked.join(", ").toStdString();
+  // Back with the examiner: the commands work again.
+  ASSERT_TRUE(Main().isVisible());
+  EXPECT_TRUE(Main().findChild<QAction*>(QStringLiteral("jPellix1"))->isEnabled());
+  EXPECT_TRUE(Main().findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->isEnabled());
 }
 
 TEST_F(TestCommands, ThePostTestShowsItsWindowAndLeavesTheAnswerWindowModeless) {
