@@ -174,7 +174,17 @@ void Form::showEvent(QShowEvent* event) {
   if (centred_ || (!placedItself && !maximised))
     Centre();
   else if (placedItself && !maximised && !HasKnownFrame(*this))
-    placedBeforeFramed_ = pos();
+    PlaceBeforeFramed(pos());
+}
+
+void Form::PlaceBeforeFramed(const QPoint& frameAt) {
+  // The window manager has not told this window's frame yet: the client area
+  // goes where it will lie inside a frame like the program's other windows'.
+  const QMargins frame = FrameMargins(*this);
+  if (!frame.isNull())
+    setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), size()));
+  // Once framed, the frame goes there if it is elsewhere after all.
+  placedBeforeFramed_ = frameAt;
 }
 
 void Form::Centre() {

@@ -123,6 +123,10 @@ TEST(X11Windows, TheFirstPressOfAKeyWhoseReleaseWentToTheNoticeAnswersAfterAWron
   ExpectProbeUnderWindowManager(PELLIX_WRONG_PASSWORD_PROBE, kStepNamed);
 }
 
+TEST(X11Windows, TheClientsCodeRequiredWarningStandsBesideItsDialogAtItsFirstShowing) {
+  ExpectProbeUnderWindowManager(PELLIX_CODE_WARNING_PROBE, kStepNamed);
+}
+
 TEST(X11Windows, FocusAndTheRightButtonMoveNoItemOfTheScaleItemsViewer) {
   ExpectProbeUnderWindowManager(PELLIX_VIEWER_CHOICE_PROBE, kStepNamed);
 }
