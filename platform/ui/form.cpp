@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWindow>
 
 namespace pellix::ui {
@@ -143,6 +144,16 @@ bool Form::event(QEvent* event) {
 void Form::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !escCloses_) {
     event->accept();
+    return;
+  }
+  // Enter presses the button that has the focus, and only where none has it
+  // the window's default button: "mégse" reached with Tab never runs "rendben".
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+      enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && focused &&
+      focused->isVisible() && focused->isEnabled() && focused->window() == this) {
+    event->accept();
+    focused->click();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -12,6 +12,7 @@
 #include "workstation/forms/diag.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/main.h"
+#include "workstation/forms/skmutat.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ protected:
   // What each command shows, taken while the answer window is open.
   struct Seen {
     bool diagramsVisible = false;
+    bool itemsViewerVisible = false;
     bool answerWindowModal = false;
     bool mainVisible = false;
     bool backgroundVisible = false;
@@ -48,8 +50,9 @@ protected:
   };
   Seen Look() {
     const Forms& forms = Windows();
-    return {forms.DiagForm->isVisible(),   forms.BevitelForm->isModal(),    Main().isVisible(),
-            forms.HatterForm->isVisible(), forms.UtotesztForm->isVisible(), install.session.BookletMode};
+    return {forms.DiagForm->isVisible(), forms.SkMutatForm->isVisible(), forms.BevitelForm->isModal(),
+            Main().isVisible(),          forms.HatterForm->isVisible(),  forms.UtotesztForm->isVisible(),
+            install.session.BookletMode};
   }
 };
 
@@ -74,28 +77,38 @@ TEST_F(TestCommands, FromTheAnswerSheetKeepsTheMainWindowAndRunsTheAnswerWindowM
 
 TEST_F(TestCommands, AtTheComputerHidesTheMainWindowUntilThePasswordBringsItBack) {
   Seen seen;
+  bool hiddenAfterAWrongPassword = false;
+  QStringList passwords = {QStringLiteral("000000"), QString::fromLatin1(kTestPassword)};
   Fakes().onModal = [&](QDialog& dialog) {
     if (dialog.objectName() == QStringLiteral("BevitelForm")) {
       seen = Look();
+      Windows().BevitelForm->CloseForm(); // a wrong password
+      hiddenAfterAWrongPassword = !Windows().SkMutatForm->isVisible() && !Main().isVisible();
       Windows().BevitelForm->CloseForm();
     } else if (dialog.objectName() == QStringLiteral("JelszoForm")) {
-      dialog.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"))->setText(QString::fromLatin1(kTestPassword));
+      dialog.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"))->setText(passwords.takeFirst());
       dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
     }
   };
-  // The diagrams left open: they stay on top, and would stand in front of
-  // the background.
+  // The diagrams and the scale items left open: they stay on top, and would
+  // stand in front of the background.
   Windows().DiagForm->ShowNonModal();
+  Windows().SkMutatForm->ShowNonModal();
   ASSERT_TRUE(Windows().DiagForm->isVisible());
   Trigger("vizsglatVSZagpeltt1");
   EXPECT_FALSE(seen.bookletMode);
   EXPECT_FALSE(seen.mainVisible);
   EXPECT_FALSE(seen.diagramsVisible);
+  EXPECT_FALSE(seen.itemsViewerVisible);
   EXPECT_TRUE(seen.backgroundVisible);
   EXPECT_TRUE(Fakes().modalWindows.contains(QStringLiteral("InstrukForm")));
-  EXPECT_TRUE(Fakes().modalWindows.contains(QStringLiteral("JelszoForm")));
+  EXPECT_EQ(Fakes().modalWindows.count(QStringLiteral("JelszoForm")), 2);
+  EXPECT_TRUE(hiddenAfterAWrongPassword);
   EXPECT_TRUE(Main().isVisible());
   EXPECT_FALSE(Windows().BevitelForm->isVisible());
+  // With the main window, what the test hid came back.
+  EXPECT_TRUE(Windows().DiagForm->isVisible());
+  EXPECT_TRUE(Windows().SkMutatForm->isVisible());
 }
 
 TEST_F(TestCommands, WhileTheTestAtTheComputerHoldsTheMainWindowNoCommandRuns) {
