@@ -80,6 +80,7 @@ std::string WriteCompetencyHtml(const Examination& exam, const ScoreSet& scores,
   AddClosingLines(lines, "Budapest, ", exam);
 
   const std::string path = WriteDocument(DocumentPath(inputs.ProgramFolder, "AC/", exam), lines);
+  filed.filled = true;
   lists = std::move(filed);
   return path;
 }

@@ -111,6 +111,7 @@ std::string WriteVeluneHtml(const Examination& exam, const ScoreSet& scores, con
   AddClosingLines(lines, "Budapest, ", exam);
 
   const std::string path = WriteDocument(DocumentPath(inputs.ProgramFolder, "velune/", exam), lines);
+  filed.filled = true;
   lists = std::move(filed);
   return path;
 }

@@ -1,16 +1,19 @@
 #pragma once
 // The three ways a main window starts the answer entry, the same in both
 // programs: a test at the computer (the main window, and any window that
-// stays on top, hidden until the answer window closes), a test copied from
-// the booklet, and the post-test. Each shows the background window, for the
+// stays on top, hidden until the answer window closes; those windows come
+// back with the main window), a test copied from the booklet, and the
+// post-test. Each shows the background window, for the
 // post-test also the post-test window, and then the answer window: modally,
 // or without waiting for the post-test. The main window owns one starter and
 // runs it from its menu and pop-up items; the program's wiring connects the
 // starter's requests to the windows.
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 class THatterForm;
@@ -42,9 +45,14 @@ signals:
   void postTestRequested();
   void answerWindowRequested(bool modal);
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   bool& bookletMode_;
   QWidget& mainWindow_;
+  // The windows a test at the computer hid, shown again with the main window.
+  std::vector<QPointer<QWidget>> hidden_;
 };
 
 // Connects the starter's requests to the background window, the post-test

@@ -162,7 +162,31 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   }
 }
 
-constexpr mode_t kNewFileMode = 0644;
+// The mode of a file that did not exist before: read and write for all, less
+// what the process's file-creation mask takes away, as open() gives a file it
+// creates (a temporary file starts at 0600 and is widened to this). The mask is
+// read from /proc, which leaves it as it is for other threads; where /proc
+// cannot tell, the common mask 022 is assumed.
+mode_t NewFileMode() {
+  mode_t mask = 022;
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+      const std::string_view text(line);
+      if (!text.starts_with("Umask:"))
+        continue;
+      auto digits = text.substr(6);
+      while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t'))
+        digits.remove_prefix(1);
+      unsigned value = 0;
+      if (std::from_chars(digits.data(), digits.data() + digits.size(), value, 8).ec == std::errc())
+        mask = static_cast<mode_t>(value & 0777);
+      break;
+    }
+    std::fclose(status);
+  }
+  return 0666 & ~mask;
+}
 
 // The folder part of a path, with its trailing "/" ("" for the current folder).
 std::string FolderOf(const std::string& real) {
@@ -290,7 +314,7 @@ void AppendWhole(const std::string& real, const std::string& path, std::string_v
   for (;;) {
     if (!RefuseUnwritableTarget(real, path)) {
       TemporaryFile temp(real, path);
-      temp.SetMode(kNewFileMode);
+      temp.SetMode(NewFileMode());
       temp.Write(bytes);
       if (temp.Commit(Durability::Synced, Placing::NewOnly))
         return;
@@ -331,7 +355,7 @@ void AppendInPlace(const std::string& real, const std::string& path, std::string
   // O_NOFOLLOW and O_NONBLOCK: a link or a pipe put there since the check is
   // refused too, and a pipe without a reader is never waited for.
   const int fd =
-      ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kNewFileMode);
+      ::open(real.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
     const int err = errno;
     throw err == ELOOP || err == ENXIO ? AccessDenied(path) : FileError::FromErrno(err, path);
@@ -453,7 +477,7 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes, Durabilit
   RefuseUnwritableTarget(real, path);
   TemporaryFile temp(real, path);
   struct stat st {};
-  temp.SetMode(::stat(real.c_str(), &st) == 0 ? (st.st_mode & 07777) : kNewFileMode);
+  temp.SetMode(::stat(real.c_str(), &st) == 0 ? (st.st_mode & 07777) : NewFileMode());
   temp.Write(bytes);
   temp.Commit(durability, Placing::Replace);
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -173,6 +174,16 @@ void DirectoryListBox::SetDirectory(const QString& folder) {
   if (fileList_)
     fileList_->SetDirectory(directory_);
   emit DirectoryChanged(directory_);
+}
+
+void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QListWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (QListWidgetItem* item = currentItem())
+    emit itemActivated(item);
 }
 
 void DirectoryListBox::showEvent(QShowEvent* event) {

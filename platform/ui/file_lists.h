@@ -56,6 +56,9 @@ signals:
 
 protected:
   void showEvent(QShowEvent* event) override;
+  // Enter goes to the current folder and goes no further: not to the
+  // window's default button.
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   void Fill();

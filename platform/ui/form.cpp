@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWindow>
 
 namespace pellix::ui {
@@ -145,6 +146,16 @@ void Form::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // Enter presses the button that has the focus, and only where none has it
+  // the window's default button: "mégse" reached with Tab never runs "rendben".
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+      enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && focused &&
+      focused->isVisible() && focused->isEnabled() && focused->window() == this) {
+    event->accept();
+    focused->click();
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 
@@ -163,7 +174,17 @@ void Form::showEvent(QShowEvent* event) {
   if (centred_ || (!placedItself && !maximised))
     Centre();
   else if (placedItself && !maximised && !HasKnownFrame(*this))
-    placedBeforeFramed_ = pos();
+    PlaceBeforeFramed(pos());
+}
+
+void Form::PlaceBeforeFramed(const QPoint& frameAt) {
+  // The window manager has not told this window's frame yet: the client area
+  // goes where it will lie inside a frame like the program's other windows'.
+  const QMargins frame = FrameMargins(*this);
+  if (!frame.isNull())
+    setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), size()));
+  // Once framed, the frame goes there if it is elsewhere after all.
+  placedBeforeFramed_ = frameAt;
 }
 
 void Form::Centre() {

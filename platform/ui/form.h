@@ -75,6 +75,8 @@ private:
   QDeadlineTimer frameKeptUntil_;
 
   void Centre();
+  // Places a window that placed itself before its frame is known.
+  void PlaceBeforeFramed(const QPoint& frameAt);
 };
 
 } // namespace pellix::ui

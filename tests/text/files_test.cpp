@@ -99,6 +99,29 @@ TEST(Files, WriteProtectedFilesAreRefusedAndOthersKeepTheirMode) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// A file that did not exist gets what the file-creation mask leaves of
+// read-write for all, whichever way it is written: a record kept private by a
+// mask of 077 is not readable by others.
+TEST(Files, NewFilesTakeTheirModeFromTheCreationMask) {
+  TempFolder dir;
+  const mode_t before = ::umask(077);
+  ReplaceFileBytes(dir / "rec.jb3", "record");
+  AppendFileBytes(dir / "A_sum.dat", "line\r\n");
+  AppendFileBytes(dir / "notesz.txt", "text", Durability::Scratch);
+  ::umask(022);
+  ReplaceFileBytes(dir / "open.jb3", "record");
+  ::umask(before);
+  const auto mode = [&](const char* name) {
+    struct stat st {};
+    EXPECT_EQ(::stat((dir / name).c_str(), &st), 0) << name;
+    return st.st_mode & 07777;
+  };
+  EXPECT_EQ(mode("rec.jb3"), 0600u);
+  EXPECT_EQ(mode("A_sum.dat"), 0600u);
+  EXPECT_EQ(mode("notesz.txt"), 0600u);
+  EXPECT_EQ(mode("open.jb3"), 0644u);
+}
+
 TEST(Files, ReadersTakeOnlyRegularFilesUpToTheirLimit) {
   TempFolder dir;
   ASSERT_EQ(::mkfifo((dir / "pipe.jb3").c_str(), 0644), 0);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -109,6 +110,30 @@ TEST_F(FormTest, MovingFromAnotherWindowOfTheProgramIsAnActivation) {
   Activate(a);
   EXPECT_EQ(a.activations, 2);
   EXPECT_EQ(b.activations, 1);
+}
+
+// Enter presses the button that has the focus, elsewhere the default button.
+TEST_F(FormTest, EnterPressesTheFocusedButtonElseTheDefaultOne) {
+  CountingForm f("F");
+  auto* ok = new QPushButton("rendben", &f);
+  auto* cancel = new QPushButton("mégse", &f);
+  auto* field = new QLineEdit(&f);
+  ok->move(0, 0);
+  cancel->move(0, 30);
+  field->move(0, 60);
+  for (QPushButton* button : {ok, cancel})
+    button->setAutoDefault(false);
+  ok->setDefault(true);
+  QStringList pressed;
+  QObject::connect(ok, &QPushButton::clicked, [&] { pressed << "rendben"; });
+  QObject::connect(cancel, &QPushButton::clicked, [&] { pressed << "mégse"; });
+  f.show();
+  Activate(f);
+  for (QWidget* focus : std::initializer_list<QWidget*>{cancel, field, ok}) {
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Return);
+  }
+  EXPECT_EQ(pressed, QStringList({"mégse", "rendben", "rendben"}));
 }
 
 TEST_F(FormTest, EveryWayOfClosingRunsTheCloseQueryAndHandler) {

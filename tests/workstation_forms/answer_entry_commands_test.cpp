@@ -5,16 +5,19 @@
 #include "shared/hatter.h"
 #include "shared/utoteszt.h"
 #include "tests/support/fake_services.h"
+#include "tests/workstation_forms/command_requests.h"
 #include "tests/workstation_forms/running_program.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/bevitel.h"
 #include "workstation/forms/diag.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/main.h"
+#include "workstation/forms/skmutat.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace pellix::test {
@@ -38,6 +41,7 @@ protected:
   // What each command shows, taken while the answer window is open.
   struct Seen {
     bool diagramsVisible = false;
+    bool itemsViewerVisible = false;
     bool answerWindowModal = false;
     bool mainVisible = false;
     bool backgroundVisible = false;
@@ -46,8 +50,9 @@ protected:
   };
   Seen Look() {
     const Forms& forms = Windows();
-    return {forms.DiagForm->isVisible(),   forms.BevitelForm->isModal(),    Main().isVisible(),
-            forms.HatterForm->isVisible(), forms.UtotesztForm->isVisible(), install.session.BookletMode};
+    return {forms.DiagForm->isVisible(), forms.SkMutatForm->isVisible(), forms.BevitelForm->isModal(),
+            Main().isVisible(),          forms.HatterForm->isVisible(),  forms.UtotesztForm->isVisible(),
+            install.session.BookletMode};
   }
 };
 
@@ -72,28 +77,63 @@ TEST_F(TestCommands, FromTheAnswerSheetKeepsTheMainWindowAndRunsTheAnswerWindowM
 
 TEST_F(TestCommands, AtTheComputerHidesTheMainWindowUntilThePasswordBringsItBack) {
   Seen seen;
+  bool hiddenAfterAWrongPassword = false;
+  QStringList passwords = {QStringLiteral("000000"), QString::fromLatin1(kTestPassword)};
   Fakes().onModal = [&](QDialog& dialog) {
     if (dialog.objectName() == QStringLiteral("BevitelForm")) {
       seen = Look();
+      Windows().BevitelForm->CloseForm(); // a wrong password
+      hiddenAfterAWrongPassword = !Windows().SkMutatForm->isVisible() && !Main().isVisible();
+      Windows().BevitelForm->CloseForm();
+    } else if (dialog.objectName() == QStringLiteral("JelszoForm")) {
+      dialog.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"))->setText(passwords.takeFirst());
+      dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    }
+  };
+  // The diagrams and the scale items left open: they stay on top, and would
+  // stand in front of the background.
+  Windows().DiagForm->ShowNonModal();
+  Windows().SkMutatForm->ShowNonModal();
+  ASSERT_TRUE(Windows().DiagForm->isVisible());
+  Trigger("vizsglatVSZagpeltt1");
+  EXPECT_FALSE(seen.bookletMode);
+  EXPECT_FALSE(seen.mainVisible);
+  EXPECT_FALSE(seen.diagramsVisible);
+  EXPECT_FALSE(seen.itemsViewerVisible);
+  EXPECT_TRUE(seen.backgroundVisible);
+  EXPECT_TRUE(Fakes().modalWindows.contains(QStringLiteral("InstrukForm")));
+  EXPECT_EQ(Fakes().modalWindows.count(QStringLiteral("JelszoForm")), 2);
+  EXPECT_TRUE(hiddenAfterAWrongPassword);
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_FALSE(Windows().BevitelForm->isVisible());
+  // With the main window, what the test hid came back.
+  EXPECT_TRUE(Windows().DiagForm->isVisible());
+  EXPECT_TRUE(Windows().SkMutatForm->isVisible());
+}
+
+TEST_F(TestCommands, WhileTheTestAtTheComputerHoldsTheMainWindowNoCommandRuns) {
+  Main().EnablePersonalDataButtons();
+  CommandRequests requests;
+  QStringList modalsAsked;
+  Fakes().onModal = [&](QDialog& dialog) {
+    if (dialog.objectName() == QStringLiteral("BevitelForm")) {
+      const qsizetype before = Fakes().modalWindows.size();
+      requests = AskForEveryCommand(Main());
+      modalsAsked = Fakes().modalWindows.mid(before);
       Windows().BevitelForm->CloseForm();
     } else if (dialog.objectName() == QStringLiteral("JelszoForm")) {
       dialog.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"))->setText(QString::fromLatin1(kTestPassword));
       dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
     }
   };
-  // The diagrams left open: they stay on top, and would stand in front of
-  // the background.
-  Windows().DiagForm->ShowNonModal();
-  ASSERT_TRUE(Windows().DiagForm->isVisible());
   Trigger("vizsglatVSZagpeltt1");
-  EXPECT_FALSE(seen.bookletMode);
-  EXPECT_FALSE(seen.mainVisible);
-  EXPECT_FALSE(seen.diagramsVisible);
-  EXPECT_TRUE(seen.backgroundVisible);
-  EXPECT_TRUE(Fakes().modalWindows.contains(QStringLiteral("InstrukForm")));
-  EXPECT_TRUE(Fakes().modalWindows.contains(QStringLiteral("JelszoForm")));
-  EXPECT_TRUE(Main().isVisible());
-  EXPECT_FALSE(Windows().BevitelForm->isVisible());
+  EXPECT_FALSE(requests.asked.isEmpty());
+  EXPECT_TRUE(requests.ran.isEmpty()) << requests.ran.join(", ").toStdString();
+  EXPECT_TRUE(modalsAsked.isEmpty()) << modalsAsked.join(", ").toStdString();
+  // Back with the examiner: the commands work again.
+  ASSERT_TRUE(Main().isVisible());
+  EXPECT_TRUE(Main().findChild<QAction*>(QStringLiteral("jPellix1"))->isEnabled());
+  EXPECT_TRUE(Main().findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->isEnabled());
 }
 
 TEST_F(TestCommands, ThePostTestShowsItsWindowAndLeavesTheAnswerWindowModeless) {

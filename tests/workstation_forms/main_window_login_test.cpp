@@ -4,6 +4,7 @@
 #include "platform/ui/services.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/window_helpers.h"
+#include "tests/workstation_forms/command_requests.h"
 #include "tests/workstation_forms/sample_installation.h"
 #include "workstation/forms/forms.h"
 #include "workstation/forms/main.h"
@@ -109,6 +110,34 @@ TEST_F(MainWindowLogin, TypingThePasswordLogsInAtTheCompletingKeystroke) {
   EXPECT_TRUE(main.findChild<QToolButton*>("SpeedButton4")->isEnabled());
   // The password does not stay in the hidden field.
   EXPECT_TRUE(field->text().isEmpty());
+}
+
+TEST_F(MainWindowLogin, BeforeTheLoginNoCommandRunsWhicheverWayItIsAskedFor) {
+  ProgramWindows windows(install.session, CommandLine());
+  TMainForm& main = windows.Main();
+  main.show();
+  Fakes().Reset();
+  const auto files = install.program.Files();
+  const auto headerFiles = install.header.Files();
+
+  const CommandRequests requests = AskForEveryCommand(main);
+  EXPECT_TRUE(requests.ran.isEmpty()) << requests.ran.join(", ").toStdString();
+  // Every menu and item was asked for through the accessible interface too.
+  for (const char* name :
+       {"press fájlműveletek", "press régi jkv-ek csoportos csatolása", "press személyi adatok",
+        "press notesz (csak olvasásra)", "press vélemény megírása", "press profil, skálák, együttjárások",
+        "press jelszó", "press VSZ. a gép előtt", "trigger rgijkvekcsoportoscsatolsa1",
+        "trigger wizfilementse1", "click SpeedButton1"})
+    EXPECT_TRUE(requests.asked.contains(QString::fromUtf8(name))) << name;
+  EXPECT_TRUE(Fakes().modalWindows.isEmpty()) << Fakes().modalWindows.join(", ").toStdString();
+  EXPECT_TRUE(install.program.Files() == files) << "a file of the installation was written";
+  EXPECT_TRUE(install.header.Files() == headerFiles) << "a file of the header folder was written";
+  EXPECT_TRUE(Locked(main));
+
+  // The login unlocks them.
+  main.SetLoginText(kTestPassword);
+  EXPECT_TRUE(main.findChild<QAction*>("rgijkvekcsoportoscsatolsa1")->isEnabled());
+  EXPECT_TRUE(main.findChild<QToolButton*>("SpeedButton1")->isEnabled());
 }
 
 TEST_F(MainWindowLogin, APrefixOrALongerTextDoesNotLogIn) {

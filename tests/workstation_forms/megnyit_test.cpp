@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -169,6 +171,37 @@ TEST_F(Preview, AFileChosenByMouseOrKeyboardIsPreviewed) {
   };
   form.ShowModal();
   EXPECT_TRUE(Fakes().boxes.empty());
+}
+
+// "rendben" is of the OK kind: Enter on a chosen record opens it, as a
+// double-click does; Enter in the folder list goes to the folder.
+TEST_F(Preview, EnterOpensTheChosenRecordAndInTheFolderListGoesToTheFolder) {
+  folder.MakeFolder("pellix/archivum/regi");
+  TMegnyitForm form(session);
+  std::vector<std::string> opened;
+  QObject::connect(&form, &TMegnyitForm::recordChosen,
+                   [&](const std::string& path) { opened.push_back(path); });
+  Fakes().onModal = [&](QDialog& dialog) {
+    auto* folders = dialog.findChild<pellix::ui::DirectoryListBox*>("DirectoryListBox1");
+    auto* files = dialog.findChild<pellix::ui::FileListBox*>("FileListBox1");
+    const auto sub = folders->findItems(QStringLiteral("regi"), Qt::MatchContains);
+    ASSERT_EQ(sub.size(), 1);
+    folders->setCurrentItem(sub.front());
+    folders->setFocus();
+    QTest::keyClick(folders, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(folders->Directory().endsWith(QStringLiteral("/regi")));
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton); // "saját archívum"
+    ASSERT_EQ(files->count(), 1);
+    files->setFocus();
+    files->setCurrentRow(0);
+    ASSERT_FALSE(files->FileName().isEmpty());
+    QTest::keyClick(files, Qt::Key_Return);
+  };
+  form.ShowModal();
+  EXPECT_FALSE(form.isVisible());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], folder / "pellix/archivum/A1.jb3");
 }
 
 TEST_F(Preview, AFileWhosePreviewIsRefusedShowsNothingOfTheRecordBefore) {

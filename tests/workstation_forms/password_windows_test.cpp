@@ -28,9 +28,12 @@ protected:
   }
 
   // Runs the password change dialog with the three fields filled and "kész"
-  // clicked; returns the panel that shows then ("Panel1", "Panel2" or "Panel3").
-  QString RunChange(TPwForm& dialog, const QString& old, const QString& fresh, const QString& confirmation) {
+  // clicked; returns the panel that shows then ("Panel1", "Panel2" or
+  // "Panel3"). The panel's "rendben" has the keyboard: the key closes it.
+  QString RunChange(TPwForm& dialog, const QString& old, const QString& fresh, const QString& confirmation,
+                    Qt::Key closeKey = Qt::Key_Return) {
     QString panel;
+    bool closedByKey = false;
     Fakes().onModal = [&](QDialog& dialog) {
       QTest::keyClicks(dialog.findChild<QLineEdit*>("Edit1"), old);
       QTest::keyClicks(dialog.findChild<QLineEdit*>("Edit2"), fresh);
@@ -39,11 +42,14 @@ protected:
       for (const char* name : {"Panel1", "Panel2", "Panel3"})
         if (!dialog.findChild<QFrame*>(name)->isHidden())
           panel = name;
-      QTest::mouseClick(dialog.findChild<QPushButton*>(panel == "Panel2" ? "Button2" : "Button3"),
-                        Qt::LeftButton);
+      const QString rendben = panel == "Panel2" ? "Button2" : "Button3";
+      EXPECT_EQ(dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString(), rendben);
+      QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, closeKey);
+      closedByKey = !dialog.isVisible();
     };
     dialog.ShowModal();
     Fakes().onModal = nullptr;
+    EXPECT_TRUE(closedByKey) << panel.toStdString() << " stayed open at its key";
     return panel;
   }
 
@@ -112,7 +118,9 @@ TEST_F(PasswordWindows, EveryRefusalShowsTheFailurePanelAndWritesNothing) {
       {"135790", "222222", "222223"},         // another confirmation
   };
   for (const auto& c : refusals) {
-    EXPECT_EQ(RunChange(*windows.All().PwForm, c.old, c.fresh, c.confirmation), "Panel3") << c.fresh;
+    // The failure panel closes with Enter and with Esc.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
+      EXPECT_EQ(RunChange(*windows.All().PwForm, c.old, c.fresh, c.confirmation, key), "Panel3") << c.fresh;
     EXPECT_EQ(install.program.Read("standard.dat"), before) << c.fresh;
     EXPECT_TRUE(install.session.ProgramPassword.Matches("135790"));
   }
@@ -178,7 +186,8 @@ TEST_F(PasswordWindows, AnAcceptedChangeThatCannotBeSavedIsReportedAndHoldsForTh
   for (int i = 1; i <= 19; ++i)
     nineteen += "sor\r\n";
   install.program.Write("standard.dat", nineteen);
-  EXPECT_EQ(RunChange(*windows.All().PwForm, kTestPassword, "97531024", "97531024"), "Panel2");
+  EXPECT_EQ(RunChange(*windows.All().PwForm, kTestPassword, "97531024", "97531024", Qt::Key_Escape),
+            "Panel2");
   ASSERT_EQ(Fakes().boxes.size(), 1u);
   EXPECT_EQ(install.program.Read("standard.dat"), nineteen);
   EXPECT_TRUE(install.session.ProgramPassword.Matches("97531024"));

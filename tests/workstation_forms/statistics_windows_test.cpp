@@ -116,8 +116,10 @@ TEST_F(StatisticsWindows, TheNewNameIsCheckedWholeAtEveryChange) {
     EXPECT_TRUE(Enabled(shown, "BitBtn1"));
     name->clear();
     EXPECT_FALSE(Enabled(shown, "BitBtn1"));
+    QTest::keyClick(name, Qt::Key_Return); // "&csatol" is disabled: Enter does nothing
+    EXPECT_TRUE(shown.isVisible());
     QTest::keyClicks(name, "uj_1");
-    Click(shown, "BitBtn1");
+    QTest::keyClick(name, Qt::Key_Return); // "&csatol" is the OK button
   });
   const QString notice = QStringLiteral("A fájlnévhez használható karakterek:\naz angol ABC betűi, "
                                         "számjegyek,\nvalamint a kötőjel és az aláhúzásjel");

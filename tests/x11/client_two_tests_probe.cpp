@@ -8,15 +8,10 @@
 // when every step came, 1 when one waited in vain (it is named).
 
 #include "client/forms/k_bevitel.h"
-#include "client/forms/k_forms.h"
-#include "client/forms/k_main.h"
 #include "client/forms/k_szemadat.h"
-#include "client/model/client_session.h"
 #include "platform/ui/application.h"
-#include "platform/ui/placement.h"
-#include "platform/ui/services.h"
 #include "shared/answer_window.h"
-#include "tests/support/temp_folder.h"
+#include "tests/x11/client_run.h"
 #include "tests/x11/x_driver.h"
 
 #include <QPushButton>
@@ -40,15 +35,9 @@ bool RecordWritten(const pellix::test::TempFolder& folder) {
 
 int main(int argc, char** argv) {
   pellix::ui::Application app(argc, argv);
-  pellix::test::TempFolder folder;
-  folder.CopyFrom(PELLIX_SOURCE_DATA_DIR "/pellix_k");
-  std::filesystem::current_path(folder.path()); // aktualis/ is written below it
-
-  pellix::client::ClientSession session;
-  session.Folder = folder.path();
-  pellix::client::ClientWindows windows(session);
-  const pellix::client::ClientForms& f = windows.Forms();
-  pellix::ui::ShowMaximized(windows.Main());
+  ClientRun run;
+  const pellix::test::TempFolder& folder = run.folder;
+  const pellix::client::ClientForms& f = run.forms();
   const QWidget* answers = f.BevitelForm;
 
   auto kesz = [&f] { Click(*f.SzemAd->findChild<QPushButton*>(QStringLiteral("BitBtn1"))); };

@@ -26,7 +26,7 @@ bool MenuOn(const char* item) {
 
 } // namespace
 
-ExaminerRun::ExaminerRun() : started_(std::filesystem::current_path()) {
+ExaminerRun::ExaminerRun() {
   program.CopyFrom(PELLIX_SOURCE_DATA_DIR "/pellix");
   header.CopyFrom(PELLIX_SOURCE_DATA_DIR "/harnwick");
   session.ProgramFolder = program.path();
@@ -34,8 +34,6 @@ ExaminerRun::ExaminerRun() : started_(std::filesystem::current_path()) {
   windows_ = std::make_unique<ProgramWindows>(session, CommandLine());
   ui::ShowMaximized(windows_->Main());
 }
-
-ExaminerRun::~ExaminerRun() { std::filesystem::current_path(started_); }
 
 void LogInWithANewExamination(Script& script, ExaminerRun& run, const char* code) {
   script

@@ -4,12 +4,12 @@
 // login with a new examination, and a test command chosen from the menu with
 // the keyboard.
 
+#include "tests/support/current_folder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/x11/x_driver.h"
 #include "workstation/forms/forms.h"
 #include "workstation/model/session.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,8 +21,6 @@ class ExaminerRun {
 public:
   // The windows created, the main window shown maximised.
   ExaminerRun();
-  // The personal-data dialog enters the program folder; it goes with the run.
-  ~ExaminerRun();
   ExaminerRun(const ExaminerRun&) = delete;
   ExaminerRun& operator=(const ExaminerRun&) = delete;
 
@@ -33,7 +31,7 @@ public:
   TMainForm& main() const { return windows_->Main(); }
 
 private:
-  std::filesystem::path started_;
+  test::CurrentFolderGuard folderGuard_; // given back before the folders go
   std::unique_ptr<ProgramWindows> windows_;
 };
 

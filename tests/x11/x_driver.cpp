@@ -147,6 +147,33 @@ std::vector<Window> Stacking() {
 
 } // namespace
 
+QPoint FrameCorner(const QWidget& window) {
+  if (!window.isVisible() || !window.windowHandle())
+    return {};
+  Display* display = XDisplay();
+  const Window client = window.windowHandle()->winId();
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  if (!XTranslateCoordinates(display, client, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+    return {};
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  QPoint corner;
+  if (XGetWindowProperty(display, client, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                         XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      data && count == 4) {
+    const auto* extents = reinterpret_cast<const long*>(data); // left, right, top, bottom
+    corner = QPoint(x - static_cast<int>(extents[0]), y - static_cast<int>(extents[2]));
+  }
+  if (data)
+    XFree(data);
+  return corner;
+}
+
 bool StackedAbove(const QWidget& upper, const QWidget& lower) {
   // Asked before a window is shown, winId() would create it there and then.
   if (!upper.isVisible() || !lower.isVisible())

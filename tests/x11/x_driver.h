@@ -47,6 +47,11 @@ bool ActiveIs(const char* objectName);
 // active, and the window system shows none of the listed windows.
 bool UsableWithout(const char* activeWindow, std::initializer_list<const QWidget*> gone);
 
+// Where the window's frame stands on the screen, as the X server and the
+// window manager tell it (the client area's place less the frame's extents),
+// whatever the toolkit believes; a null point while the window is unframed.
+QPoint FrameCorner(const QWidget& window);
+
 // The window manager stacks upper above lower (both shown).
 bool StackedAbove(const QWidget& upper, const QWidget& lower);
 

@@ -42,7 +42,7 @@ bool TJelszoForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      pellix::ui::RunGuarded([this] { BitBtn1Click(); });
+      ui_->BitBtn1->click(); // acts as the OK button
       return true;
     }
   }

@@ -1,7 +1,5 @@
 #include "workstation/forms/main.h"
 
-#include "documents/competency_document.h"
-#include "documents/job_profile_document.h"
 #include "documents/profile_document.h"
 #include "platform/text/files.h"
 #include "platform/text/folders.h"
@@ -24,6 +22,7 @@
 #include "workstation/model/session_documents.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -64,6 +63,7 @@ TMainForm::TMainForm(pellix::Session& session, QWidget* parent)
   layout->addStretch();
   setCentralWidget(central);
   BuildMenus();
+  UpdateCommands(); // none until the login
 
   // The guide's blinking, while the tool bar is shown and a caption blinks
   // or waits to be restored.
@@ -168,9 +168,8 @@ void TMainForm::BuildToolBar(QWidget* central) {
         SpeedButton3, SpeedButton6, SpeedButton7, SpeedButton8})
     toolGroup_->addButton(button);
 
-  // Until the login the open-record button is disabled; the buttons of an
-  // open examination wait for the first close of the personal-data dialog.
-  SpeedButton4->setEnabled(false);
+  // The buttons of an open examination wait for the first close of the
+  // personal-data dialog; the whole bar waits for the login (UpdateCommands).
   for (QToolButton* button : PersonalDataButtons())
     button->setEnabled(false);
 
@@ -206,6 +205,7 @@ void TMainForm::BuildWorkArea(QWidget* central) {
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption) {
   auto* item = menu->addAction(caption);
   item->setObjectName(QLatin1String(name));
+  commands_->addAction(item);
   return item;
 }
 
@@ -217,6 +217,12 @@ void TMainForm::Connect(QAction* item, QToolButton* button, void (TMainForm::*ha
 }
 
 void TMainForm::BuildMenus() {
+  // Every menu and item is a command of the group, which is enabled only
+  // while the examiner is in charge; an item's own state (the examination
+  // modes, waiting for a code) holds within it.
+  commands_ = new QActionGroup(this);
+  commands_->setObjectName(QStringLiteral("commands"));
+  commands_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
   struct MenuSpec {
     const char* name;
     const char* caption;
@@ -230,7 +236,7 @@ void TMainForm::BuildMenus() {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(entry.caption));
     menu->setObjectName(QLatin1String(entry.name));
     menu->menuAction()->setObjectName(QLatin1String(entry.name) + QLatin1String("Item"));
-    menu->menuAction()->setEnabled(false); // until the login
+    commands_->addAction(menu->menuAction());
     menus_ << menu;
   }
   QMenu* file = menus_[0];
@@ -241,9 +247,7 @@ void TMainForm::BuildMenus() {
 
   Connect(AddItem(file, "jPellix1", QStringLiteral("új Pellix")), SpeedButton1,
           &TMainForm::SpeedButton1Click);
-  megyit1 = AddItem(file, "megyit1", QStringLiteral("megyitás"));
-  megyit1->setEnabled(false); // until the login
-  Connect(megyit1, SpeedButton4, &TMainForm::megyit1Click);
+  Connect(AddItem(file, "megyit1", QStringLiteral("megyitás")), SpeedButton4, &TMainForm::megyit1Click);
   file->addSeparator();
   Connect(AddItem(file, "nyomtatsWinWorddel1", QStringLiteral("nyomtatás WinWord-del")), SpeedButton10,
           &TMainForm::nyomtatsWinWorddel1Click);
@@ -349,11 +353,27 @@ void TMainForm::Edit2Change() {
   Panel3->hide();
   Panel1->show();
   Panel2->show();
-  for (QMenu* menu : menus_)
-    menu->menuAction()->setEnabled(true);
-  megyit1->setEnabled(true);
-  SpeedButton4->setEnabled(true);
+  UpdateCommands();
   Timer1->Update();
+}
+
+void TMainForm::UpdateCommands() {
+  // Not before the login, and not while the examined person answers at the
+  // computer: the commands themselves, so that no way of asking for one (an
+  // accessibility client's press, a trigger) reaches a hidden or locked one.
+  const bool inCharge = loggedIn_ && !ExamineeTestRunning();
+  commands_->setEnabled(inCharge);
+  Panel1->setEnabled(inCharge);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  UpdateCommands();
+}
+
+void TMainForm::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  UpdateCommands();
 }
 
 void TMainForm::OpenRecord(const std::string& path) {
@@ -388,8 +408,9 @@ void TMainForm::EnableExaminationCommands() {
 
 bool TMainForm::ExamineeTestRunning() const {
   // The test at the computer hides the main window until the examined
-  // person's exit is approved with the password.
-  return loggedIn_ && !isVisible();
+  // person's exit is approved with the password. The login switch logs in
+  // before the window is first shown: that is no test.
+  return loggedIn_ && isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
 bool TMainForm::HotKeyNeedsPassword() const { return !loggedIn_ || ExamineeTestRunning(); }
@@ -505,15 +526,15 @@ void TMainForm::HTMLnyomtatsa1Click() {
 }
 
 void TMainForm::VeluneQELoutput1Click() {
-  // The scores as last computed.
-  OpenDocument(pellix::WriteVeluneHtml(session_.Exam, session_.Scores, pellix::DocumentInputsOf(session_),
-                                       session_.Strengths));
+  // The scores as last computed; none while the examination has no answers.
+  if (const auto path = pellix::WriteJobProfileDocument(session_))
+    OpenDocument(*path);
 }
 
 void TMainForm::ACoutput1Click() {
-  // The scores as last computed.
-  OpenDocument(pellix::WriteCompetencyHtml(session_.Exam, session_.Scores, pellix::DocumentInputsOf(session_),
-                                           session_.Strengths));
+  // The scores as last computed; none while the examination has no answers.
+  if (const auto path = pellix::WriteCompetencyDocument(session_))
+    OpenDocument(*path);
 }
 
 void TMainForm::erssgekgyengesgek1Click() { emit strengthsRequested(); }

@@ -17,6 +17,7 @@
 #include <functional>
 
 class QAction;
+class QActionGroup;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -102,6 +103,10 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // The commands follow the window: hidden by a test at the computer, none
+  // runs until it comes back.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
 private:
   void BuildLoginPanel(QWidget* central);
@@ -125,6 +130,9 @@ private:
   void HotKeyPressed();
   bool HotKeyNeedsPassword() const;
   bool ExamineeTestRunning() const;
+  // Enables the menus, their items and the tool bar while the examiner is in
+  // charge (logged in, no test at the computer), and disables them otherwise.
+  void UpdateCommands();
 
   // The guide.
   void SpeedButton11Click();
@@ -204,9 +212,9 @@ private:
   QLabel* Image1 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
 
-  // Menus.
+  // Menus, and the group of every command of the menus and the pop-up.
   QList<QMenu*> menus_;
-  QAction* megyit1 = nullptr;
+  QActionGroup* commands_ = nullptr;
   QAction* vizsglatVSZagpeltt1 = nullptr;
   QAction* vizsglatfzetbl1 = nullptr;
   QMenu* PopupMenu2 = nullptr;

@@ -62,6 +62,9 @@ TMegnyitForm::TMegnyitForm(pellix::Session& session, QWidget* parent) : Form(par
   BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
   for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn6})
     button->setAutoDefault(false);
+  // "rendben" is of the OK kind: Enter on a chosen record opens it, as a
+  // double-click does (Enter in the folder list goes to the folder).
+  BitBtn2->setDefault(true);
 
   auto* lists = new QVBoxLayout;
   lists->addWidget(DriveComboBox1);

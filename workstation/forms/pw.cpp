@@ -36,7 +36,18 @@ void TPwForm::FormActivate() {
   ui_->Panel1->show();
   ui_->Panel2->hide();
   ui_->Panel3->hide();
+  SetEscCloses(false);
   ui_->Edit1->setFocus();
+}
+
+void TPwForm::ShowResultPanel(QWidget* panel, QPushButton* rendben) {
+  ui_->Panel1->hide();
+  panel->show();
+  // Its "rendben" takes the keyboard: Enter presses it, and Esc, as on a
+  // message, closes the dialog.
+  rendben->setDefault(true);
+  rendben->setFocus();
+  SetEscCloses(true);
 }
 
 void TPwForm::Edit1Change() { ui_->Button1->setEnabled(!ui_->Edit1->text().isEmpty()); }
@@ -45,13 +56,11 @@ void TPwForm::Button1Click() {
   const std::string newPassword = ui_->Edit2->text().toStdString();
   if (!pellix::PasswordChangeAllowed(session_.ProgramPassword, ui_->Edit1->text().toStdString(), newPassword,
                                      ui_->Edit3->text().toStdString())) {
-    ui_->Panel1->hide();
-    ui_->Panel3->show();
+    ShowResultPanel(ui_->Panel3, ui_->Button3);
     return;
   }
   session_.ProgramPassword = pellix::HashPassword(newPassword);
-  ui_->Panel1->hide();
-  ui_->Panel2->show();
+  ShowResultPanel(ui_->Panel2, ui_->Button2);
   pellix::SetPasswordLine(lines_, session_.ProgramPassword, StandardDatPath());
   pellix::WriteTextLines(StandardDatPath(), lines_);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QPushButton;
+
 namespace Ui {
 class TPwForm;
 }
@@ -29,6 +31,8 @@ protected:
 private:
   void Edit1Change();
   void Button1Click();
+  // The success or failure panel in place of the form.
+  void ShowResultPanel(QWidget* panel, QPushButton* rendben);
   std::string StandardDatPath() const;
 
   pellix::Session& session_;

@@ -1,6 +1,5 @@
 #include "workstation/forms/velunekieg.h"
 
-#include "documents/strengths_document.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/services.h"
 #include "ui_velunekieg.h"
@@ -22,6 +21,7 @@ TVeluneKiegForm::TVeluneKiegForm(pellix::Session& session, QWidget* parent)
   SetCloseBox(false);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(size());
+  ui_->Label5->setText(QString::fromUtf8(pellix::kStrengthsNotFilledYet));
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -54,6 +54,9 @@ TVeluneKiegForm::~TVeluneKiegForm() = default;
 void TVeluneKiegForm::FormShow() {
   ShowList(ui_->CheckListBox1, session_.Strengths.strengths);
   ShowList(ui_->CheckListBox2, session_.Strengths.weaknesses);
+  // Until a document of the open examination fills the lists, the window
+  // says which one to make.
+  ui_->Label5->setVisible(!session_.Strengths.filled);
 }
 
 void TVeluneKiegForm::ShowList(QListWidget* list, const std::vector<pellix::CheckItem>& items) {
@@ -92,21 +95,18 @@ void TVeluneKiegForm::BitBtn1MouseDown(const QPoint&) {
   PopupMenu1->popup(ui_->BitBtn1->mapToGlobal(QPoint(0, ui_->BitBtn1->height())));
 }
 
-std::string TVeluneKiegForm::WriteSupplement() {
-  return pellix::WriteStrengthsHtml(session_.Exam, session_.Strengths, pellix::DocumentInputsOf(session_));
-}
-
 void TVeluneKiegForm::nyisdmegHTMLeditorral1Click() {
   const std::string editor = pellix::ReadHtmlEditorPath(session_.ProgramFolder);
-  const std::string document = WriteSupplement();
+  const auto document = pellix::WriteStrengthsDocument(session_);
   // The editor gets the document's path as its one argument, without a shell.
   // Whether it starts is not examined: an empty or wrong path shows nothing.
-  if (!editor.empty())
-    Services().StartProgram(QString::fromStdString(editor), QString::fromStdString(document));
+  if (document && !editor.empty())
+    Services().StartProgram(QString::fromStdString(editor), QString::fromStdString(*document));
 }
 
 void TVeluneKiegForm::nyisdmegazalaprtelmezettbngszvel1Click() {
-  Services().ShellOpen(QString::fromStdString(WriteSupplement()));
+  if (const auto document = pellix::WriteStrengthsDocument(session_))
+    Services().ShellOpen(QString::fromStdString(*document));
 }
 
 void TVeluneKiegForm::BitBtn4Click() {

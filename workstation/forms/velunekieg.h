@@ -29,7 +29,8 @@ public:
   ~TVeluneKiegForm() override;
 
 protected:
-  // Shows the session's check lists with their ticks.
+  // Shows the session's check lists with their ticks, or says which document
+  // fills them.
   void FormShow() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -38,7 +39,6 @@ private:
   void BitBtn4Click();
   void nyisdmegHTMLeditorral1Click();
   void nyisdmegazalaprtelmezettbngszvel1Click();
-  std::string WriteSupplement();
   void ShowList(QListWidget* list, const std::vector<pellix::CheckItem>& items);
   void ItemTicked(QListWidget* list, QListWidgetItem* item);
 

@@ -22,6 +22,7 @@ std::string OpinionFile(const Session& session) { return session.Path("aktualis/
 
 void ForgetExaminationExtras(Session& session) {
   session.NotebookHtmlBlocks.clear();
+  session.Strengths.Clear();
   session.PairHelpFile.fill({});
   session.PairPicture.fill({});
 }

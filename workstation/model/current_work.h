@@ -39,9 +39,9 @@ void ForgetPreviousWork(const Session& session);
 // the name "Anonim", an empty code (and code field), age 30, schooling 8,
 // male, empty date and examiner. It also forgets what belonged to the
 // examination open before: the scores, the opinion's and notebook's captions
-// taken from a record, the notebook's HTML blocks and the pair help files and
-// pictures. BookletMode, the settings and the guide's
-// step stay.
+// taken from a record, the notebook's HTML blocks, the supplement's check
+// lists and the pair help files and pictures. BookletMode, the settings and
+// the guide's step stay.
 void ResetExamination(Session& session);
 
 // The reset's steps after the dialog, with the code the dialog stored:
@@ -56,8 +56,9 @@ void StartCurrentWork(Session& session);
 // FileError.
 void StartNotebook(Session& session, const std::vector<std::string>& following = {});
 
-// Forgets the notebook's HTML blocks and the pair help files and pictures,
-// which belong to the examination open until now.
+// Forgets the notebook's HTML blocks, the supplement's check lists and the
+// pair help files and pictures, which belong to the examination open until
+// now.
 void ForgetExaminationExtras(Session& session);
 
 } // namespace pellix
