@@ -26,11 +26,6 @@ protected:
     ASSERT_NO_FATAL_FAILURE(LogIn());
     DriveModalsByName(drive);
   }
-  void Command(const char* item) {
-    auto* action = Main().findChild<QAction*>(item);
-    ASSERT_NE(action, nullptr) << item;
-    action->trigger();
-  }
   void Open(const char* record) {
     Main().OpenRecord(install.program / (std::string("archivum/") + record));
     ASSERT_EQ(TheSession().Exam.ExamCode + ".jb3", record);

@@ -40,11 +40,6 @@ protected:
     ASSERT_NO_FATAL_FAILURE(LogIn());
     DriveModalsByName(drive);
   }
-  void Command(const char* item) {
-    auto* action = Main().findChild<QAction*>(item);
-    ASSERT_NE(action, nullptr) << item;
-    action->trigger();
-  }
   static bool MarkBlinks(QDialog& dialog) {
     QMetaObject::invokeMethod(In<QTimer>(dialog, "Timer1"), "timeout");
     return In<pellix::ui::Shape>(dialog, "Shape99")->isVisibleTo(&dialog);

@@ -1,5 +1,7 @@
 #include "tests/workstation_forms/running_program.h"
 
+#include <QAction>
+
 namespace pellix::test {
 
 void RunningProgram::SetUp() {
@@ -17,6 +19,12 @@ void RunningProgram::LogIn() {
   Main().SetLoginText(kTestPassword);
   ASSERT_TRUE(Main().LoggedIn());
   Fakes().Reset();
+}
+
+void RunningProgram::Command(const char* item) {
+  auto* action = Main().findChild<QAction*>(item);
+  ASSERT_NE(action, nullptr) << item;
+  action->trigger();
 }
 
 } // namespace pellix::test

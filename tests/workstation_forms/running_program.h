@@ -26,6 +26,9 @@ protected:
   // Logs in with the test password, then forgets what the services recorded.
   void LogIn();
 
+  // Triggers the main window's menu command of that name, as a click on it does.
+  void Command(const char* item);
+
   TMainForm& Main() { return windows_->Main(); }
   const Forms& Windows() const { return windows_->All(); }
   Session& TheSession() { return install.session; }
