@@ -73,31 +73,54 @@ bool ActivationTracker::OpenedBy(const QWidget* dialog, const QWidget* window) c
   return false;
 }
 
-QWidget* ActivationTracker::OpenWindowThatOpened(const QWidget* window) const {
+std::vector<QPointer<QWidget>> ActivationTracker::WindowsThatOpened(const QWidget* window) const {
+  // Where the window that opened one is gone (a message box opened right
+  // after another one closed, before its window was active again), the
+  // chain goes on through the parent's window.
+  auto parentWindow = [](const QWidget* w) {
+    return w->parentWidget() ? w->parentWidget()->window() : nullptr;
+  };
+  std::vector<QPointer<QWidget>> openers;
   const QWidget* opened = window;
   for (int depth = 0; opened && depth < 32; ++depth) {
     QWidget* opener = openers_.value(opened);
-    if (opener && opener->isVisible())
-      return opener;
+    if (!opener)
+      opener = parentWindow(opened);
+    if (opener)
+      openers.emplace_back(opener);
     opened = opener;
   }
-  QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-  return parent && parent->isVisible() ? parent : nullptr;
+  if (QWidget* parent = parentWindow(window))
+    openers.emplace_back(parent);
+  return openers;
 }
 
 void ActivationTracker::ReturnKeyboardFrom(const QWidget* window) {
   // The windows under it may close in the same handler (a chain of modal
-  // dialogs ending together): the choice waits until they have.
+  // dialogs ending together): the choice waits until they have. By then the
+  // closed window may be gone with what it knew (a message box lives only
+  // while the code that asked waits for it), so the windows that opened it
+  // are taken now.
   const unsigned shownBefore = shownWindows_;
-  QTimer::singleShot(0, this, [this, closed = QPointer<const QWidget>(window), shownBefore] {
-    if (!closed || closed->isVisible() || shownWindows_ != shownBefore)
-      return;
-    const QWidget* active = QApplication::activeWindow();
-    if (active && active != closed && active->isVisible())
-      return;
-    if (QWidget* opener = OpenWindowThatOpened(closed))
-      opener->activateWindow();
-  });
+  QTimer::singleShot(
+      0, this,
+      [this, closed = QPointer<const QWidget>(window), openers = WindowsThatOpened(window), shownBefore] {
+        if ((closed && closed->isVisible()) || shownWindows_ != shownBefore)
+          return;
+        // A message box that is gone, whose window is still open: that window
+        // has its own say (it may be taking the keyboard back itself). Only when
+        // it closed with the box does the keyboard go further down the chain.
+        if (!closed && !openers.empty() && openers.front() && openers.front()->isVisible())
+          return;
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active != closed && active->isVisible())
+          return;
+        for (const QPointer<QWidget>& opener : openers)
+          if (opener && opener->isVisible()) {
+            opener->activateWindow();
+            return;
+          }
+      });
 }
 
 ActivationTracker::Showing::Showing(QWidget* window) : outer_(Instance().showing_) {

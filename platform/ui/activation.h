@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 namespace pellix::ui {
 
 class ActivationTracker : public QObject {
@@ -45,12 +47,13 @@ private:
   ActivationTracker();
   // Whether window opened dialog, directly or through dialogs it opened.
   bool OpenedBy(const QWidget* dialog, const QWidget* window) const;
-  // The nearest visible window that opened window, else its parent's window
-  // when that is visible; nullptr when there is none.
-  QWidget* OpenWindowThatOpened(const QWidget* window) const;
+  // The windows that opened window, nearest first (each the opener of the one
+  // before, else its parent's window), then window's parent's window.
+  std::vector<QPointer<QWidget>> WindowsThatOpened(const QWidget* window) const;
   // Called when the active window was hidden: once the closing is over and
-  // unless another window was shown meanwhile, activates the window that
-  // opened it.
+  // unless another window was shown meanwhile, activates the nearest of the
+  // windows that opened it that is still open, also when the closed window
+  // is gone by then.
   void ReturnKeyboardFrom(const QWidget* window);
 
   QPointer<QWidget> current_;    // the top-level window active last

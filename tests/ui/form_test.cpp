@@ -343,6 +343,29 @@ TEST_F(FormTest, ClosingTheActiveWindowGivesTheKeyboardBackToTheNearestOpenWindo
   EXPECT_EQ(QApplication::activeWindow(), &mainWindow);
 }
 
+TEST_F(FormTest, AWindowThatClosesWithTheMessageBoxesItOpenedGivesTheKeyboardBackToItsOpener) {
+  // A failed save: the answer window shows the error box, then at once the
+  // question whether to leave without saving; both boxes are gone before the
+  // answer window closes in the same handler.
+  QWidget mainWindow;
+  mainWindow.resize(400, 300);
+  CountingForm answers("answers", &mainWindow);
+  mainWindow.show();
+  Activate(mainWindow);
+  answers.show();
+  Activate(answers);
+  for (int box = 0; box < 2; ++box) {
+    auto* shown = new QMessageBox(QMessageBox::Warning, "t", "box", QMessageBox::Ok, &answers);
+    shown->show();
+    Activate(*shown);
+    shown->hide();
+    delete shown;
+  }
+  answers.CloseForm();
+  Settle();
+  EXPECT_EQ(QApplication::activeWindow(), &mainWindow);
+}
+
 } // namespace
 } // namespace pellix::ui
 

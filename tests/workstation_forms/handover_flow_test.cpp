@@ -24,6 +24,9 @@ protected:
   void SetUp() override {
     RunningProgram::SetUp();
     ASSERT_NO_FATAL_FAILURE(LogIn());
+    // The hand-over is made from an examination of this run.
+    Main().OpenRecord(install.program / "archivum/MINTA01.jb3");
+    Fakes().Reset();
   }
   QWidget* HandOver() { return Main().findChild<QWidget*>("WordCsatForm"); }
   QPlainTextEdit* GuideMemo() { return Main().findChild<QPlainTextEdit*>("Memo1"); }

@@ -7,12 +7,15 @@
 #include "platform/text/files.h"
 #include "platform/ui/memo_lines.h"
 #include "tests/workstation_forms/running_program.h"
+#include "workstation/model/current_work.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -175,6 +178,107 @@ TEST_F(NotebookPlaces, TheHelpButtonsShowTheirTextsOverTheirWindows) {
     EXPECT_EQ(Fakes().modalWindows, (QStringList{window, "HelpForm"})) << item;
     EXPECT_EQ(helpCaption, QString::fromStdString("Pellix súgó: " + install.program / file)) << item;
   }
+}
+
+// A new run: aktualis/ still holds the notebook and the opinion of the person
+// examined last time, which belong to no examination of this run.
+class PreviousRunsWork : public RunningProgram {
+protected:
+  void SetUp() override {
+    install.program.Write("aktualis/notesz.txt", kNotebook);
+    install.program.Write("aktualis/velem.txt", kOpinion);
+    RunningProgram::SetUp();
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    // Whatever opens, a line is typed into it and it is closed.
+    DriveModalsByName(drive);
+    for (const char* window : {"NoteszForm", "VelemenyForm"})
+      drive[window] = [this](QDialog& dialog) {
+        auto* memo = dialog.findChild<QPlainTextEdit*>("Memo1");
+        shown = ui::MemoLines(*memo);
+        QTest::keyClicks(memo, "beirt sor");
+        dialog.findChild<QPushButton*>("BitBtn1")->click();
+      };
+  }
+  void Trigger(const char* item) {
+    auto* action = Main().findChild<QAction*>(item);
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+  }
+  // The notebook for editing: the window it opened and the lines it showed.
+  void OpenNotebook() {
+    Fakes().modalWindows.clear();
+    shown.clear();
+    Trigger("noteszszerkesztse1");
+  }
+
+  static constexpr const char* kNotebook = "notesz: TRIAL3\r\r\nTRIAL3 jegyzete\r\n";
+  static constexpr const char* kOpinion = "v\xE9lem\xE9ny: TRIAL3\r\r\nTRIAL3 v\xE9lem\xE9nye\r\n";
+  ModalHandlers drive;
+  std::vector<std::string> shown;
+};
+
+TEST_F(PreviousRunsWork, NothingOpensOnTheFilesOfTheRunBefore) {
+  ASSERT_FALSE(install.program.Exists("stat/_sum.dat"));
+  for (const char* item :
+       {"noteszszerkesztse1", "noteszcsakolvassra1", "vlemnymegrsa1", "nyomtatsWinWorddel1"}) {
+    Fakes().modalWindows.clear();
+    Fakes().boxes.clear();
+    Trigger(item);
+    EXPECT_TRUE(Fakes().modalWindows.isEmpty()) << item;
+    QStringList texts;
+    for (const auto& box : Fakes().boxes)
+      texts << box.text;
+    EXPECT_EQ(texts, QStringList{QString::fromUtf8(kNoExaminationStartedYet)}) << item;
+  }
+  // A shown hand-over would be asked for its document at once.
+  QWidget* handOver = Main().findChild<QWidget*>("WordCsatForm");
+  EXPECT_FALSE(handOver->isVisible());
+  if (handOver->isVisible())
+    In<QPushButton>(*handOver, "BitBtn1")->click();
+  EXPECT_TRUE(Fakes().shellOpenedAs.empty());
+  EXPECT_FALSE(install.program.Exists("archivum/aktualis.jb3"));
+  EXPECT_FALSE(install.program.Exists("aktualis/notesz.utf8.txt"));
+  EXPECT_FALSE(install.program.Exists("stat/_sum.dat"));
+  EXPECT_EQ(install.program.Read("aktualis/notesz.txt"), kNotebook);
+  EXPECT_EQ(install.program.Read("aktualis/velem.txt"), kOpinion);
+}
+
+// A code typed into the personal data meanwhile makes no examination of the
+// files: the tool buttons its closing enables and the diagram memo's append
+// file nothing under it.
+TEST_F(PreviousRunsWork, ACodeGivenInThePersonalDataFilesNothingUnderIt) {
+  drive["SzemAd"] = [&](QDialog& dialog) { QTest::keyClicks(In<QLineEdit>(dialog, "Edit1"), "X1"); };
+  Trigger("szemlyiadatok1");
+  ASSERT_EQ(TheSession().Exam.ExamCode, "X1");
+  Fakes().modalWindows.clear();
+  Fakes().boxes.clear();
+  for (const char* button : {"SpeedButton8", "SpeedButton7"})
+    Main().findChild<QToolButton*>(button)->click();
+  Trigger("profilsklkegyttjrsok1");
+  Fakes().clipboardText = QString::fromUtf8("a diagram szövege");
+  QMetaObject::invokeMethod(Main().findChild<QDialog*>("DiagForm"), "notebookAppendRequested");
+  EXPECT_TRUE(Fakes().modalWindows.isEmpty());
+  EXPECT_EQ(Fakes().boxes.size(), 3u);
+  for (const auto& box : Fakes().boxes)
+    EXPECT_EQ(box.text, QString::fromUtf8(kNoExaminationStartedYet));
+  EXPECT_FALSE(install.program.Exists("archivum/X1.jb3"));
+  EXPECT_EQ(install.program.Read("aktualis/notesz.txt"), kNotebook);
+}
+
+TEST_F(PreviousRunsWork, TheNotebookOpensOnceANewExaminationIsStarted) {
+  drive["SzemAd"] = [&](QDialog& dialog) { QTest::keyClicks(In<QLineEdit>(dialog, "Edit1"), "UJ01"); };
+  Trigger("jPellix1");
+  OpenNotebook();
+  EXPECT_EQ(Fakes().modalWindows, QStringList{"NoteszForm"});
+  EXPECT_EQ(shown, (std::vector<std::string>{"notesz: UJ01", ""}));
+}
+
+TEST_F(PreviousRunsWork, TheNotebookOpensOnceARecordIsOpened) {
+  Main().OpenRecord(install.program / "archivum/MINTA01.jb3");
+  OpenNotebook();
+  EXPECT_EQ(Fakes().modalWindows, QStringList{"NoteszForm"});
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0], "notesz: MINTA01");
 }
 
 } // namespace

@@ -31,6 +31,7 @@ protected:
     Fakes().Reset();
     S().Exam.ExamCode = "NB1";
     S().CodeField = "NB1";
+    S().CurrentWorkStarted = true; // aktualis/ is this examination's
     install.program.Write("aktualis/notesz.txt", "notesz: NB1\r\r\nels\xF5\r\n");
     install.program.Write("aktualis/velem.txt", "v\xE9lem\xE9ny: NB1\r\r\n");
   }

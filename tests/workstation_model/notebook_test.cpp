@@ -20,6 +20,7 @@ protected:
   Notebook() {
     session.Exam.ExamCode = "N1";
     session.CodeField = "N1";
+    session.CurrentWorkStarted = true; // aktualis/ is this examination's
   }
 };
 

@@ -8,6 +8,7 @@
 #include "client/model/client_session.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/temp_folder.h"
+#include "tests/x11/x_driver.h"
 
 #include <memory>
 
@@ -27,5 +28,9 @@ private:
   test::CurrentFolderGuard folderGuard_; // given back before the folders go
   std::unique_ptr<client::ClientWindows> windows_;
 };
+
+// Ctrl+N with the main window active, the code typed into the personal-data
+// dialog, closed with "kész"; Ctrl+G, and Enter on the task instructions.
+void NewExaminationAndTestAtTheComputer(Script& script, const ClientRun& run, const char* code);
 
 } // namespace pellix::xtest

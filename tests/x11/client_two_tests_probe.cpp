@@ -40,24 +40,10 @@ int main(int argc, char** argv) {
   const pellix::client::ClientForms& f = run.forms();
   const QWidget* answers = f.BevitelForm;
 
-  auto kesz = [&f] { Click(*f.SzemAd->findChild<QPushButton*>(QStringLiteral("BitBtn1"))); };
   auto megse = [&f] { Click(*f.SzemAd->findChild<QPushButton*>(QStringLiteral("BitBtn7"))); };
   Script script;
+  NewExaminationAndTestAtTheComputer(script, run, "probe1");
   script
-      .Then(
-          "the main window takes the keyboard", [] { return ActiveIs("MainForm"); },
-          [] { Key("n", {"Control_L"}); })
-      .Then(
-          "Ctrl+N opens the personal data", [] { return ActiveIs("SzemAd"); },
-          [&] {
-            Type("probe1");
-            QTimer::singleShot(300, kesz);
-          })
-      .Then(
-          "kész gives the main window back", [] { return ActiveIs("MainForm"); },
-          [] { Key("g", {"Control_L"}); })
-      .Then(
-          "Ctrl+G shows the task instructions", [] { return ActiveIs("InstrukForm"); }, [] { Key("Return"); })
       .Then(
           "értem, kezdjük! shows the answer window", [] { return ActiveIs("BevitelForm"); },
           [] { KeyTimes("Left", pellix::kItemCount); })

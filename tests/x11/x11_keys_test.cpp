@@ -76,6 +76,15 @@ TEST(X11Windows, TwoClientTestsAtTheComputerInOneRunEachEndWithTheMainWindowUsab
   ExpectProbeUnderWindowManager(PELLIX_CLIENT_TWO_TESTS_PROBE, kStepNamed);
 }
 
+TEST(X11Windows, LeavingTheClientsTestWithoutSavingGivesTheKeyboardBackToTheMainWindow) {
+  // Without a window manager: only the program itself gives the keyboard back
+  // when the answer window closes together with the message boxes it opened.
+  const int result = RunProbe(PELLIX_UNSAVED_LEAVE_PROBE);
+  if (result < 0)
+    GTEST_SKIP() << "Xvfb is not installed or did not start";
+  EXPECT_EQ(result, 0) << kStepNamed;
+}
+
 TEST(X11Windows, ABookletTestAndTwoTestsAtTheComputerEachEndWithTheExaminersMainWindowUsable) {
   ExpectProbeUnderWindowManager(PELLIX_EXAMINER_TESTS_PROBE, kStepNamed);
 }

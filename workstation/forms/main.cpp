@@ -507,6 +507,9 @@ void TMainForm::megyit1Click() {
 }
 
 void TMainForm::nyomtatsWinWorddel1Click() {
+  // The hand-over's document is made from the current-work files.
+  if (!pellix::CurrentWorkIsThisRuns(session_))
+    return;
   ApplyGuideEvent(pellix::GuideEvent::WordHandOver);
   emit wordHandOverRequested();
 }
@@ -570,13 +573,24 @@ void TMainForm::profilsklkegyttjrsok1Click() { emit diagramsRequested(); }
 
 void TMainForm::mutasdasklaitemeket1Click() { emit itemViewerRequested(); }
 
-void TMainForm::vlemnymegrsa1Click() { emit opinionRequested(); }
+// The notebook and the opinion show and save the current-work files, which
+// before the first new or opened examination of the run are another's.
+void TMainForm::vlemnymegrsa1Click() {
+  if (pellix::CurrentWorkIsThisRuns(session_))
+    emit opinionRequested();
+}
 
 void TMainForm::keresrobot1Click() { emit literatureCollectionRequested(); }
 
-void TMainForm::noteszcsakolvassra1Click() { emit notebookRequested(true); }
+void TMainForm::noteszcsakolvassra1Click() {
+  if (pellix::CurrentWorkIsThisRuns(session_))
+    emit notebookRequested(true);
+}
 
-void TMainForm::noteszszerkesztse1Click() { emit notebookRequested(false); }
+void TMainForm::noteszszerkesztse1Click() {
+  if (pellix::CurrentWorkIsThisRuns(session_))
+    emit notebookRequested(false);
+}
 
 void TMainForm::BraskoOlvikkrse1Click() { emit interpretationGeneratorRequested(); }
 

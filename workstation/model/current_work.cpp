@@ -1,6 +1,7 @@
 #include "workstation/model/current_work.h"
 
 #include "platform/text/files.h"
+#include "platform/text/messages.h"
 #include "workstation/model/bitmap_file.h"
 #include "workstation/model/word_handover.h"
 
@@ -65,7 +66,15 @@ void StartCurrentWork(Session& session) {
   std::vector<std::string> opinion = StartWorkFile(OpinionFile(session), OpinionHeading(code));
   session.Exam.Notebook = std::move(notebook);
   session.Exam.Opinion = std::move(opinion);
+  session.CurrentWorkStarted = true;
   ForgetPreviousWork(session);
+}
+
+bool CurrentWorkIsThisRuns(const Session& session) {
+  if (session.CurrentWorkStarted)
+    return true;
+  ShowMessage(kNoExaminationStartedYet);
+  return false;
 }
 
 void StartNotebook(Session& session, const std::vector<std::string>& following) {

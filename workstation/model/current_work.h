@@ -47,9 +47,22 @@ void ResetExamination(Session& session);
 // The reset's steps after the dialog, with the code the dialog stored:
 // aktualis/notesz.txt becomes the notebook's heading and aktualis/velem.txt
 // the opinion's, each followed by CR CR LF (a line and an empty line), and the
-// notebook and opinion take these two lines; then ForgetPreviousWork.
+// notebook and opinion take these two lines (from then on the current-work
+// files are the session's, CurrentWorkStarted); then ForgetPreviousWork.
 // Throws FileError; the steps after a failed write do not run.
 void StartCurrentWork(Session& session);
+
+// Shown instead of the notebook, the opinion, an append to the notebook and
+// the word-processor hand-over while no examination has been started or
+// opened since the program started.
+inline constexpr const char* kNoExaminationStartedYet =
+    "A program indítása óta még nem kezdett új vizsgálatot, és nem is nyitott meg egyet. Előbb kezdjen "
+    "új vizsgálatot vagy nyisson meg egyet.";
+
+// True once the current-work files belong to an examination of this run
+// (CurrentWorkStarted); otherwise shows kNoExaminationStartedYet and gives
+// false.
+bool CurrentWorkIsThisRuns(const Session& session);
 
 // Writes aktualis/notesz.txt anew: the notebook's heading followed by CR CR
 // LF, then the following lines; the notebook takes the file's lines. Throws

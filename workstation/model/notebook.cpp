@@ -76,6 +76,10 @@ void ChangeNotebookInRecord(Session& session, const std::function<void()>& chang
 }
 
 bool AppendToNotebookInRecord(Session& session, const std::string& text) {
+  // Before an examination of this run, aktualis/notesz.txt is the run
+  // before's: a code given meanwhile would file that notebook under it.
+  if (!CurrentWorkIsThisRuns(session))
+    return false;
   if (session.Exam.ExamCode.empty()) {
     ShowMessage(kNotebookNeedsCode);
     return false;

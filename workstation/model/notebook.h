@@ -54,8 +54,10 @@ inline constexpr const char* kNotebookNeedsCode =
     "Előbb adj kódot a vizsgálatnak a személyi adatoknál, aztán küldd újra a szöveget a noteszbe.";
 
 // AppendToNotebook, kept in the record (ChangeNotebookInRecord), and true.
-// An examination without a code has no record of its own, so its notebook
-// takes nothing: kNotebookNeedsCode is shown and the result is false.
+// Before an examination of this run (CurrentWorkIsThisRuns, which shows its
+// message) and for an examination without a code, which has no record of its
+// own (kNotebookNeedsCode is shown), the notebook takes nothing and the
+// result is false.
 bool AppendToNotebookInRecord(Session& session, const std::string& text);
 
 // Appends one collapsible block to blocks, one entry a line of markup: the

@@ -196,6 +196,7 @@ ScoringStatus LoadRecordContent(Session& session, RecordContent content, const S
     ForgetPreviousWork(session);
     WriteTextLines(OpinionFile(session), content.opinion);
     WriteTextLines(NotebookFile(session), content.notebook);
+    session.CurrentWorkStarted = true;
   }
 
   Examination& exam = session.Exam;

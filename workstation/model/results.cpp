@@ -37,15 +37,21 @@ void FinishBatch(Session& session, bool failed) {
   const auto attempt = [&failure](const auto& write) {
     try {
       write();
+      return true;
     } catch (const Error&) {
       if (!failure)
         failure = std::current_exception();
+      return false;
     }
   };
   attempt([&] { state.scoring.SaveTextProfile(session.ProgramFolder); });
   if (state.currentWorkPending) {
-    attempt([&] { WriteTextLines(OpinionFile(session), session.Exam.Opinion, Durability::Scratch); });
-    attempt([&] { WriteTextLines(NotebookFile(session), session.Exam.Notebook, Durability::Scratch); });
+    const bool opinionWritten =
+        attempt([&] { WriteTextLines(OpinionFile(session), session.Exam.Opinion, Durability::Scratch); });
+    const bool notebookWritten =
+        attempt([&] { WriteTextLines(NotebookFile(session), session.Exam.Notebook, Durability::Scratch); });
+    if (opinionWritten && notebookWritten)
+      session.CurrentWorkStarted = true;
     // No personal-data dialog followed the loads: its file is written here,
     // so that aktualis/ shows one person.
     attempt([&] { WritePersonalDataFile(session); });

@@ -69,6 +69,10 @@ struct Session {
   // record has no such section.
   std::string OpinionCaption;
   std::string NotebookCaption;
+  // The current-work files of aktualis/ belong to the open examination: a new
+  // one was started or a record loaded in this run. Until then they hold what
+  // the run before left there, another person's notebook and opinion.
+  bool CurrentWorkStarted = false;
 
   // Record loaded, record written, examination scored, examination reset:
   // windows that show what these change subscribe here.
