@@ -38,6 +38,24 @@ QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent) {
   return label;
 }
 
+// The answer list. Its rows are "N: c" in one font, all of one size: a
+// changed row is drawn again alone, where the list view would lay out and draw
+// every row. A change to the first row, whose size stands for all, or to many
+// rows goes the list view's way.
+class AnswerList : public QListWidget {
+public:
+  explicit AnswerList(QWidget* parent) : QListWidget(parent) { setUniformItemSizes(true); }
+
+protected:
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles) override {
+    if (topLeft == bottomRight && topLeft.row() > 0)
+      QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    else
+      QListWidget::dataChanged(topLeft, bottomRight, roles);
+  }
+};
+
 } // namespace
 
 // A key's release counts wherever it goes. A window that takes the keyboard
@@ -125,7 +143,7 @@ void AnswerWindow::BuildControls(const QString& finishCaption) {
   Label4 = MakeLabel(QStringLiteral("Súgó (F1)"), "Label4", this);
   Label4->move(20, 368);
 
-  Memo2 = new QListWidget(this);
+  Memo2 = new AnswerList(this);
   Memo2->setObjectName(QStringLiteral("Memo2"));
   Memo2->setGeometry(640, 20, 120, 296);
   Memo2->setEnabled(false);
@@ -193,7 +211,9 @@ void AnswerWindow::ApplyItemLines() {
   for (std::size_t i = 0; i < itemLabels_.size(); ++i) {
     const ItemLine& line = itemLines_.Lines()[i];
     QLabel* label = itemLabels_[i];
-    label->setText(QString::fromStdString(line.text));
+    const QString text = QString::fromStdString(line.text);
+    if (label->text() != text)
+      label->setText(text);
     label->setGeometry(line.left, line.top, line.width, height);
   }
   Timer1->Update();

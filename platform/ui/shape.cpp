@@ -11,6 +11,9 @@ namespace pellix::ui {
 Shape::Shape(QWidget* parent) : QWidget(parent) {}
 
 void Shape::SetShape(Kind kind, const QColor& brush) {
+  // Set again unchanged (the answer markers at every key), nothing is drawn.
+  if (kind == kind_ && brush == brush_)
+    return;
   kind_ = kind;
   brush_ = brush;
   update();
